@@ -1,0 +1,85 @@
+// The HTTP service as the rest of the program sees it: requests, replies, event
+// producers and the route table. Only service/http_server.cpp includes httplib.h.
+//
+// Threading: every connection is served on a thread of its own; a handler and
+// the event producer it returns run on that thread only. The service holds no
+// lock that a handler waits for.
+#pragma once
+
+#include "service/json.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillmere {
+
+struct Request {
+    std::string method;
+    std::string path;
+    std::string body;
+    std::multimap<std::string, std::string> headers;  // names in lower case
+};
+
+// A pull producer of events: next() hands over the next event's JSON object, or
+// nothing when the stream has ended; stop() is called once when the client has
+// gone (the event last handed over could not be delivered). Both run on the
+// request's thread.
+class EventProducer {
+public:
+    virtual ~EventProducer() = default;
+    virtual std::optional<Json> next() = 0;
+    virtual void stop() {}
+};
+
+struct Reply {
+    enum class Kind { Json, Attachment, Page, Events };
+    Kind kind = Kind::Json;
+    int status = 200;
+    Json json;                                // Kind::Json
+    std::string body;                         // Attachment and Page bytes
+    std::string content_type;                 // Attachment
+    std::string filename;                     // Attachment
+    std::vector<std::pair<std::string, std::string>> headers;  // extra headers
+    std::shared_ptr<EventProducer> events;    // Kind::Events
+};
+
+Reply json_reply(Json object, int status = 200);
+Reply json_error_reply(const std::string& text, int status);
+Reply attachment_reply(std::string bytes, std::string content_type, std::string filename);
+Reply event_stream_reply(std::shared_ptr<EventProducer> producer);
+
+// The body read as JSON whatever its Content-Type; throws BadRequest when it is
+// empty or not valid JSON (the service answers that with its 400 page).
+Json read_body(const Request& request);
+
+using Handler = std::function<Reply(const Request&)>;
+
+class App {
+public:
+    App(std::string templates_dir, std::string static_dir);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    void route(const std::string& method, const std::string& path, Handler handler);
+
+    // Listens on host:port and serves until the process ends. Throws
+    // std::runtime_error when it cannot listen.
+    void run(const std::string& host, int port);
+    // For tests: listen on a free loopback port, serve on a thread, return the port.
+    int start_in_background();
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// One server-sent event frame: "data: ", the one-line JSON, two line feeds.
+std::string event_frame(const Json& event);
+
+}  // namespace quillmere
