@@ -6,12 +6,13 @@ find_package(PkgConfig REQUIRED)
 find_package(CURL REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian's cpp-httplib is a compiled library; its pkg-config flags (TLS, zlib and
+# brotli support) change class layouts, so they must be used as given.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(quillmere_deps INTERFACE)
-target_include_directories(quillmere_deps INTERFACE ${HTTPLIB_INCLUDE_DIR})
 target_link_libraries(quillmere_deps INTERFACE
-  Threads::Threads CURL::libcurl PkgConfig::LIBZIP nlohmann_json::nlohmann_json)
+  Threads::Threads CURL::libcurl PkgConfig::LIBZIP PkgConfig::HTTPLIB nlohmann_json::nlohmann_json)
 
 include(LlamaRuntime)
 target_link_libraries(quillmere_deps INTERFACE llama_runtime)

@@ -1,0 +1,341 @@
+// The HTTP service on cpp-httplib: the only file that includes httplib.h.
+//
+// Every accepted connection gets a detached thread of its own, without limit, so
+// a stream that stays open for minutes blocks nothing else. Routing is ours:
+// exact method and path, the service's own 404 and 405 pages, static files kept
+// inside the static folder. Before routing, requests that a web page elsewhere
+// could have made the browser send (a foreign Host, Origin or fetch site) are
+// refused with 403, so no other site can drive the service or read its replies.
+// Handlers and event producers run on their connection's thread only.
+#include "service/http.h"
+#include "service/http_info.h"
+#include "service/pages.h"
+
+#include <httplib.h>
+
+#include <sys/socket.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "host/log.h"
+
+namespace quillmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Headers that every page and static file carries.
+const std::vector<std::pair<std::string, std::string>> PAGE_HEADERS = {
+    {"Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'"},
+    {"X-Content-Type-Options", "nosniff"},
+    {"Referrer-Policy", "no-referrer"},
+};
+
+class ThreadPerConnection : public httplib::TaskQueue {
+public:
+    explicit ThreadPerConnection(std::atomic<int>& active) : active_(active) {}
+    void enqueue(std::function<void()> fn) override {
+        ++active_;
+        std::thread([fn = std::move(fn), &active = active_] {
+            fn();
+            --active;
+        }).detach();
+    }
+    void shutdown() override {}
+
+private:
+    std::atomic<int>& active_;
+};
+
+std::string content_type_for(const fs::path& file) {
+    static const std::map<std::string, std::string> types = {
+        {".html", "text/html; charset=utf-8"},  {".css", "text/css; charset=utf-8"},
+        {".js", "text/javascript; charset=utf-8"}, {".mjs", "text/javascript; charset=utf-8"},
+        {".json", "application/json"},          {".txt", "text/plain; charset=utf-8"},
+        {".svg", "image/svg+xml"},              {".png", "image/png"},
+        {".ico", "image/x-icon"},               {".woff2", "font/woff2"},
+    };
+    const auto found = types.find(file.extension().string());
+    return found == types.end() ? "application/octet-stream" : found->second;
+}
+
+bool read_file(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    out = std::move(buffer).str();
+    return true;
+}
+
+// The file that GET /static/{relative} names, or nothing when the path is
+// absolute, climbs out of the folder, or names no regular file.
+std::optional<fs::path> static_file(const fs::path& folder, const std::string& relative) {
+    if (relative.empty() || relative.find('\0') != std::string::npos) return std::nullopt;
+    const fs::path requested(relative);
+    if (requested.is_absolute() || requested.has_root_name()) return std::nullopt;
+    const fs::path joined = (folder / requested).lexically_normal();
+    const fs::path base = folder.lexically_normal();
+    const auto [base_end, joined_pos] = std::mismatch(base.begin(), base.end(), joined.begin(), joined.end());
+    if (base_end != base.end()) return std::nullopt;
+    std::error_code error;
+    // Resolve links too, so a link inside the folder cannot lead elsewhere.
+    const fs::path real = fs::canonical(joined, error);
+    const fs::path real_base = fs::canonical(base, error);
+    if (error) return std::nullopt;
+    const auto [rb_end, r_pos] = std::mismatch(real_base.begin(), real_base.end(), real.begin(), real.end());
+    if (rb_end != real_base.end()) return std::nullopt;
+    if (!fs::is_regular_file(real, error)) return std::nullopt;
+    return real;
+}
+
+void set_html(httplib::Response& res, int status, const std::string& html) {
+    res.status = status;
+    res.set_content(html, "text/html; charset=utf-8");
+}
+
+std::string header(const httplib::Request& req, const char* name) {
+    return req.has_header(name) ? req.get_header_value(name) : std::string();
+}
+
+// Writes a stream's events, one chunk each, as the producer hands them over.
+// The first event has already been taken from the producer by the handler's
+// thread, so nothing was sent before it existed.
+void send_events(httplib::Response& res, std::shared_ptr<EventProducer> producer, std::optional<Json> first) {
+    res.set_header("Cache-Control", "no-cache");
+    res.set_header("X-Accel-Buffering", "no");
+    auto pending = std::make_shared<std::optional<Json>>(std::move(first));
+    res.set_chunked_content_provider(
+        "text/event-stream; charset=utf-8",
+        [producer, pending](size_t, httplib::DataSink& sink) {
+            std::optional<Json> event = std::move(*pending);
+            pending->reset();
+            if (!event) {
+                try {
+                    event = producer->next();
+                } catch (const std::exception& failure) {
+                    // Producers report their own failures as error events; one that
+                    // escapes anyway ends the stream without a proper close.
+                    std::cerr << "Failure in an event stream: " << with_stack_trace(failure.what()) << std::endl;
+                    return false;
+                }
+            }
+            if (!event) {
+                sink.done();
+                return true;
+            }
+            const std::string frame = event_frame(*event);
+            if (!sink.write(frame.data(), frame.size())) {
+                producer->stop();
+                return false;
+            }
+            return true;
+        });
+}
+
+}  // namespace
+
+struct App::Impl {
+    struct Route {
+        std::string method;
+        std::string path;
+        Handler handler;
+    };
+
+    fs::path templates_dir;
+    fs::path static_dir;
+    std::vector<Route> routes;
+    httplib::Server server;
+    std::atomic<int> active_connections{0};
+    std::atomic<int> port{5001};
+    std::thread background;
+
+    bool allowed_request(const httplib::Request& req) const {
+        const std::string p = std::to_string(port.load());
+        const std::string host = header(req, "Host");
+        if (host != "127.0.0.1:" + p && host != "localhost:" + p) return false;
+        if (req.has_header("Origin")) {
+            const std::string origin = header(req, "Origin");
+            if (origin != "http://127.0.0.1:" + p && origin != "http://localhost:" + p) return false;
+        }
+        const std::string site = header(req, "Sec-Fetch-Site");
+        if (site == "cross-site" || site == "same-site") {
+            const bool top_level_page = req.method == "GET" && req.path == "/" &&
+                                        header(req, "Sec-Fetch-Mode") == "navigate";
+            if (!top_level_page) return false;
+        }
+        return true;
+    }
+
+    void dispatch(const httplib::Request& req, httplib::Response& res) {
+        if (!allowed_request(req)) return set_html(res, 403, error_page(403));
+        const std::string method = req.method == "HEAD" ? "GET" : req.method;
+
+        if (req.path.starts_with("/static/")) {
+            if (method != "GET") {
+                res.set_header("Allow", "GET");
+                return set_html(res, 405, error_page(405));
+            }
+            return serve_static(req.path.substr(8), res);
+        }
+        std::string allow;
+        for (const Route& route : routes) {
+            if (route.path != req.path) continue;
+            if (route.method == method) return call(route, req, res);
+            allow += (allow.empty() ? "" : ", ") + route.method;
+        }
+        if (allow.empty()) return set_html(res, 404, error_page(404));
+        res.set_header("Allow", allow);
+        set_html(res, 405, error_page(405));
+    }
+
+    void serve_static(const std::string& relative, httplib::Response& res) {
+        std::string bytes;
+        const auto file = static_file(static_dir, relative);
+        if (!file || !read_file(*file, bytes)) return set_html(res, 404, error_page(404));
+        for (const auto& [name, value] : PAGE_HEADERS) res.set_header(name, value);
+        res.status = 200;
+        res.set_content(std::move(bytes), content_type_for(*file));
+    }
+
+    void call(const Route& route, const httplib::Request& req, httplib::Response& res) {
+        Request request;
+        request.method = route.method;
+        request.path = req.path;
+        request.body = req.body;
+        for (const auto& [name, value] : req.headers) {
+            std::string lower = name;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            request.headers.emplace(std::move(lower), value);
+        }
+        try {
+            Reply reply = route.handler(request);
+            std::optional<Json> first;
+            if (reply.kind == Reply::Kind::Events) first = reply.events->next();
+            send(std::move(reply), std::move(first), res);
+        } catch (const BadRequest&) {
+            set_html(res, 400, error_page(400));
+        } catch (const std::exception& failure) {
+            report_failure(route, with_stack_trace(failure.what()));
+            set_html(res, 500, error_page(500));
+        } catch (...) {
+            report_failure(route, "unknown failure");
+            set_html(res, 500, error_page(500));
+        }
+    }
+
+    static void report_failure(const Route& route, const std::string& what) {
+        std::cerr << "Failure in handler for " << route.method << " " << route.path << ": " << what << std::endl;
+    }
+
+    static void send(Reply reply, std::optional<Json> first, httplib::Response& res) {
+        res.status = reply.status;
+        for (const auto& [name, value] : reply.headers) res.set_header(name, value);
+        switch (reply.kind) {
+            case Reply::Kind::Json:
+                res.set_content(write_reply_json(reply.json), "application/json");
+                break;
+            case Reply::Kind::Page:
+                for (const auto& [name, value] : PAGE_HEADERS) res.set_header(name, value);
+                res.set_content(std::move(reply.body), "text/html; charset=utf-8");
+                break;
+            case Reply::Kind::Attachment:
+                if (!res.has_header("Content-Disposition")) {
+                    std::string safe;
+                    for (char c : reply.filename) safe += (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') ? c : '_';
+                    res.set_header("Content-Disposition", "attachment; filename=\"" + safe + "\"");
+                }
+                res.set_content(std::move(reply.body), reply.content_type);
+                break;
+            case Reply::Kind::Events:
+                send_events(res, std::move(reply.events), std::move(first));
+                break;
+        }
+    }
+
+    Reply index_page() const {
+        Reply reply;
+        reply.kind = Reply::Kind::Page;
+        if (!read_file(templates_dir / "index.html", reply.body)) {
+            throw std::runtime_error("the page template index.html cannot be read");
+        }
+        return reply;
+    }
+
+    void configure() {
+        server.new_task_queue = [this] { return new ThreadPerConnection(active_connections); };
+        // Only SO_REUSEADDR: the library's default also sets SO_REUSEPORT, which
+        // would let a second copy of the program share the port unnoticed.
+        server.set_socket_options([](socket_t sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        server.set_write_timeout(60, 0);
+        const auto handler = [this](const httplib::Request& req, httplib::Response& res) { dispatch(req, res); };
+        server.Get(".*", handler);
+        server.Post(".*", handler);
+        server.Put(".*", handler);
+        server.Patch(".*", handler);
+        server.Delete(".*", handler);
+        server.Options(".*", handler);
+        server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+            if (res.body.empty()) set_html(res, res.status, error_page(res.status));
+        });
+    }
+};
+
+App::App(std::string templates_dir, std::string static_dir) : impl_(std::make_unique<Impl>()) {
+    impl_->templates_dir = std::move(templates_dir);
+    impl_->static_dir = std::move(static_dir);
+    impl_->configure();
+    route("GET", "/", [impl = impl_.get()](const Request&) { return impl->index_page(); });
+}
+
+App::~App() { stop(); }
+
+void App::route(const std::string& method, const std::string& path, Handler handler) {
+    impl_->routes.push_back({method, path, std::move(handler)});
+}
+
+void App::run(const std::string& host, int port) {
+    impl_->port = port;
+    if (!impl_->server.bind_to_port(host, port)) {
+        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) +
+                                 " (is another program using the port?)");
+    }
+    std::cerr << "Serving on http://" << host << ":" << port << std::endl;
+    impl_->server.listen_after_bind();
+}
+
+int App::start_in_background() {
+    const int port = impl_->server.bind_to_any_port("127.0.0.1");
+    if (port <= 0) throw std::runtime_error("cannot listen on a loopback port");
+    impl_->port = port;
+    impl_->background = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
+    return port;
+}
+
+void App::stop() {
+    if (!impl_->background.joinable()) return;
+    impl_->server.stop();
+    impl_->background.join();
+    // Connection threads are detached; wait until they have left the server.
+    for (int i = 0; i < 500 && impl_->active_connections > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+}  // namespace quillmere
+
+namespace quillmere {
+
+std::string http_library_version() { return CPPHTTPLIB_VERSION; }
+
+}  // namespace quillmere
