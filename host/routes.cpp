@@ -1,16 +1,20 @@
-// The route table: one line per route, each naming its handler.
+// The route table: one line per route, each naming its handler, in table order
+// (GET /static/{path} and GET / belong to the service itself).
 #include "host/routes.h"
 
+#include "model/model_manager.h"
 #include "service/http.h"
 
 namespace quillmere {
 
 void setup_model_manager() {
-    // FIXME: the model manager's constants, state and preload come with the model manager.
+    init_model_state();
+    start_preload();
 }
 
-void register_routes(App&) {
-    // GET /static/{path} and GET / belong to the service itself.
+void register_routes(App& app) {
+    app.route("GET", "/health", health);
+    app.route("GET", "/reload-model", reload_model_route);
 }
 
 }  // namespace quillmere

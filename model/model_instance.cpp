@@ -1,0 +1,62 @@
+// Creating model instances with llama.cpp. init_inference_library() may be
+// called from any thread; the backends are loaded exactly once.
+#include "model/model_instance.h"
+
+#include <ggml-backend.h>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+#ifndef QUILLMERE_GGML_BACKEND_DIR
+#define QUILLMERE_GGML_BACKEND_DIR ""
+#endif
+
+namespace quillmere {
+namespace {
+
+void silent_log(ggml_log_level, const char*, void*) {}
+
+}  // namespace
+
+int thread_count_for(unsigned processors) {
+    const int p = processors == 0 ? 4 : static_cast<int>(processors);
+    return std::max(1, p - 1);
+}
+
+void init_inference_library() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        llama_log_set(silent_log, nullptr);
+        const char* backend_dir = QUILLMERE_GGML_BACKEND_DIR;
+        if (*backend_dir) {
+            ggml_backend_load_all_from_path(backend_dir);
+        } else {
+            ggml_backend_load_all();
+        }
+        llama_backend_init();
+    });
+    if (ggml_backend_dev_count() == 0) {
+        throw std::runtime_error("no compute backend could be loaded");
+    }
+}
+
+std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, Layers layers) {
+    llama_model_params model_params = llama_model_default_params();
+    model_params.n_gpu_layers = layers == Layers::All ? -1 : 0;
+
+    auto instance = std::make_shared<ModelInstance>();
+    instance->model.reset(llama_model_load_from_file(path.c_str(), model_params));
+    if (!instance->model) throw ModelLoadError("llama.cpp could not load a model from " + path);
+
+    llama_context_params context_params = llama_context_default_params();
+    context_params.n_ctx = CONTEXT_LENGTH;
+    const int threads = thread_count_for(std::thread::hardware_concurrency());
+    context_params.n_threads = threads;
+    context_params.n_threads_batch = threads;
+    instance->context.reset(llama_init_from_model(instance->model.get(), context_params));
+    if (!instance->context) throw ModelLoadError("llama.cpp could not create an inference context for the model");
+    return instance;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,56 @@
+// The model instance: one llama.cpp model and the one inference context made
+// for it, owned jointly through std::shared_ptr by the model manager and every
+// generation that received it, and freed when the last holder lets go.
+//
+// One completion at a time: whoever runs a completion holds `completion_lock`
+// for its whole length. The prompt cache (the tokens now in the context and a
+// saved state) belongs to the completion that holds the lock.
+#pragma once
+
+#include <llama-cpp.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quillmere {
+
+// llama.cpp could not build an instance from the file with the given parameters.
+struct ModelLoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class Layers { All, None };
+
+constexpr std::uint32_t CONTEXT_LENGTH = 8192;
+
+struct ModelInstance {
+    llama_model_ptr model;
+    llama_context_ptr context;
+
+    std::mutex completion_lock;  // held for the whole of one completion
+
+    // REQUIRES: completion_lock held. The tokens whose state the context holds
+    // for sequence 0, in order, and an optional saved copy of that state taken
+    // after `checkpoint_tokens` (for memories that cannot be cut back).
+    std::vector<llama_token> cached_tokens;
+    std::vector<llama_token> checkpoint_tokens;
+    std::vector<std::uint8_t> checkpoint_state;
+};
+
+// The thread count for a processor count P (0 when unknown): max(1, P - 1),
+// with P taken as 4 when it is unknown.
+int thread_count_for(unsigned processors);
+
+// Makes llama.cpp ready: loads its compute backends once and silences its log.
+// Throws std::runtime_error when no backend can be loaded.
+void init_inference_library();
+
+// Builds an instance from a GGUF file: context 8192 tokens, max(1, P - 1)
+// threads, all or none of the layers on the GPU. Throws ModelLoadError.
+std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, Layers layers);
+
+}  // namespace quillmere
