@@ -38,9 +38,12 @@ bool is_empty(const Json& value);
 bool is_present(const Json& object, std::string_view key);
 // Trims Unicode whitespace at both ends of UTF-8 text.
 std::string trim(std::string_view text);
+// The text without the Unicode whitespace at its start.
+std::string_view trim_leading(std::string_view text);
 bool is_blank(std::string_view text);
 // The text of a present value: strings unchanged, whole numbers as digits (big
-// ones included), doubles in shortest round-trip form with a point.
+// ones included), doubles in shortest round-trip form with a point; true, arrays
+// and objects as compact JSON that keeps UTF-8 characters unescaped.
 std::string value_text(const Json& value);
 
 enum class ReadFor { Prompt, Export };
