@@ -1,0 +1,244 @@
+// The model manager in-process, with instance creation replaced through its
+// seam: the fallback, the failures, one attempt at a time, the status rule and
+// reload. The real llama.cpp load is in the tests that use the tiny model.
+#include "host/log.h"
+#include "model/model_manager.h"
+#include "support/program.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <future>
+#include <thread>
+
+namespace quillmere {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TempDir;
+
+// A gate that blocks creations until opened.
+struct Gate {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool open = false;
+    int waiting = 0;
+
+    void pass() {
+        std::unique_lock guard(lock);
+        ++waiting;
+        changed.notify_all();
+        changed.wait(guard, [&] { return open; });
+    }
+    void wait_for_arrival() {
+        std::unique_lock guard(lock);
+        changed.wait_for(guard, 10s, [&] { return waiting > 0; });
+    }
+    void release() {
+        std::lock_guard guard(lock);
+        open = true;
+        changed.notify_all();
+    }
+};
+
+class ModelManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("HOME", home.path().c_str(), 1);
+        prepare_data_dir();
+        init_model_state();
+        std::filesystem::create_directories(MODEL_DIR);
+    }
+    void TearDown() override { set_instance_factory(nullptr); }
+
+    void write_model(std::size_t bytes = 5 * 1048576 + 262144) {
+        std::ofstream(MODEL_PATH, std::ios::binary) << std::string(bytes, 'm');
+    }
+    std::vector<std::string> log_lines() const {
+        std::vector<std::string> messages;
+        std::istringstream in(testing::read_text(log_path()));
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.size() > 22 && line[0] == '[') messages.push_back(line.substr(22));
+        }
+        return messages;
+    }
+    Json health_now() const { return health(Request{}).json; }
+
+    TempDir home;
+    std::atomic<int> creations{0};
+};
+
+TEST_F(ModelManagerTest, WithoutAFileThereIsNothingToLoad) {
+    EXPECT_EQ(get_llm(), nullptr);
+    EXPECT_EQ(log_lines(), std::vector<std::string>{"Model file not found at " + MODEL_PATH});
+    EXPECT_EQ(write_reply_json(health_now()),
+              "{\"error\":null,\"model_exists\":false,\"model_loaded\":false,\"status\":\"needs_download\"}\n");
+    _preload_model_bg();
+    EXPECT_EQ(log_lines().back(), "No model file on disk at " + MODEL_PATH + " — waiting for download.");
+}
+
+TEST_F(ModelManagerTest, TheFallbackAndTheFailuresEachLogAndRecordAsTheyShould) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ModelInstance>(Layers)> create;
+        bool loaded;
+        std::vector<std::string> lines;  // after "Attempting GPU load (Metal)…"
+        std::optional<std::string> error;
+        std::string status;
+    };
+    const auto ok = [](Layers) { return std::make_shared<ModelInstance>(); };
+    const auto gpu_fails = [](Layers layers) {
+        if (layers == Layers::All) throw ModelLoadError("no GPU here");
+        return std::make_shared<ModelInstance>();
+    };
+    const auto both_fail = [](Layers layers) -> std::shared_ptr<ModelInstance> {
+        throw ModelLoadError(layers == Layers::All ? "no GPU here" : "bad file");
+    };
+    const auto unexpected = [](Layers) -> std::shared_ptr<ModelInstance> { throw std::logic_error("surprise"); };
+    const Case cases[] = {
+        {"GPU succeeds", ok, true, {"Model loaded (GPU path).", "Model ready."}, std::nullopt, "ready"},
+        {"GPU fails, CPU succeeds", gpu_fails, true,
+         {"GPU load failed: no GPU here — falling back to CPU", "Model loaded (CPU path).", "Model ready."},
+         std::nullopt, "ready"},
+        {"both fail", both_fail, false,
+         {"GPU load failed: no GPU here — falling back to CPU", "CPU load ALSO failed: bad file",
+          "Model preload did not succeed. error=Model load failed: bad file"},
+         "Model load failed: bad file", "error"},
+        {"unexpected failure", unexpected, false,
+         {"Unexpected model load error: surprise", "Model preload did not succeed. error=surprise"}, "surprise",
+         "error"},
+    };
+    write_model();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        init_model_state();
+        std::filesystem::remove(log_path());
+        set_instance_factory([&](const std::string& path, Layers layers) {
+            EXPECT_EQ(path, MODEL_PATH);
+            return c.create(layers);
+        });
+        _preload_model_bg();
+        std::vector<std::string> expected = {"Pre-loading model into memory…",
+                                             "Starting model load from " + MODEL_PATH + " (5 MB)",
+                                             "Inference library ready.", "Attempting GPU load (Metal)…"};
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(log_lines(), expected);
+        EXPECT_EQ(model_error(), c.error);
+        const Json h = health_now();
+        EXPECT_EQ(h["status"], c.status);
+        EXPECT_EQ(h["model_loaded"], c.loaded);
+        EXPECT_FALSE(model_loading());
+        // Failures that carry a trace put it on the lines after the message.
+        const std::string text = testing::read_text(log_path());
+        EXPECT_EQ(text.find("Stack trace") != std::string::npos, !c.loaded);
+    }
+}
+
+TEST_F(ModelManagerTest, AnEmptyErrorTextReportsExists) {
+    // An unexpected failure records its message alone, here the empty text.
+    write_model();
+    set_instance_factory([](const std::string&, Layers) -> std::shared_ptr<ModelInstance> { throw std::runtime_error(""); });
+    EXPECT_EQ(get_llm(), nullptr);
+    const Json h = health_now();
+    EXPECT_EQ(h["status"], "exists");
+    EXPECT_EQ(h["error"], "");
+}
+
+TEST_F(ModelManagerTest, OneAttemptAtATimeAndHealthAnswersDuringIt) {
+    write_model();
+    Gate gate;
+    set_instance_factory([&](const std::string&, Layers) {
+        ++creations;
+        gate.pass();
+        return std::make_shared<ModelInstance>();
+    });
+    auto first = std::async(std::launch::async, get_llm);
+    gate.wait_for_arrival();
+    const std::size_t lines_before = log_lines().size();
+    EXPECT_EQ(get_llm(), nullptr);  // returns at once, logs nothing
+    EXPECT_EQ(log_lines().size(), lines_before);
+    EXPECT_EQ(health_now()["status"], "loading");
+    EXPECT_TRUE(model_loading());
+    // A reload during the attempt: the new preload finds it running.
+    reload_model_route(Request{});
+    for (int i = 0; i < 200 && log_lines().back().rfind("Model preload did not succeed", 0) != 0; ++i) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(log_lines().back(), "Model preload did not succeed. error=None");
+    gate.release();
+    const auto instance = first.get();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(get_llm(), instance);  // held: the same instance, nothing logged
+    EXPECT_EQ(health_now()["status"], "ready");
+}
+
+TEST_F(ModelManagerTest, ConcurrentCallersStartExactlyOneAttempt) {
+    write_model();
+    Gate gate;
+    set_instance_factory([&](const std::string&, Layers) {
+        ++creations;
+        gate.pass();
+        return std::make_shared<ModelInstance>();
+    });
+    std::vector<std::future<std::shared_ptr<ModelInstance>>> callers;
+    for (int i = 0; i < 8; ++i) callers.push_back(std::async(std::launch::async, get_llm));
+    gate.wait_for_arrival();
+    std::this_thread::sleep_for(50ms);
+    gate.release();
+    int with_model = 0;
+    for (auto& caller : callers) with_model += caller.get() != nullptr;
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(with_model, 1);
+}
+
+TEST_F(ModelManagerTest, AHeldInstanceOutlivesItsFileAndAReload) {
+    write_model();
+    set_instance_factory([&](const std::string&, Layers) {
+        ++creations;
+        return std::make_shared<ModelInstance>();
+    });
+    const auto held = get_llm();
+    ASSERT_NE(held, nullptr);
+    std::filesystem::remove(MODEL_PATH);
+    Json h = health_now();
+    EXPECT_EQ(h["status"], "needs_download");
+    EXPECT_EQ(h["model_loaded"], true);
+    EXPECT_EQ(get_llm(), held);
+
+    // Reload with the file gone: the manager lets go, the holder keeps its instance.
+    const Json reply = reload_model_route(Request{}).json;
+    EXPECT_EQ(write_reply_json(reply), "{\"status\":\"reloading\"}\n");
+    for (int i = 0; i < 200 && log_lines().back().rfind("No model file on disk", 0) != 0; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(health_now()["model_loaded"], false);
+    EXPECT_EQ(held.use_count(), 1);
+
+    // Reload with the file back: a new instance beside the held one.
+    write_model();
+    reload_model_route(Request{});
+    for (int i = 0; i < 300 && health_now()["status"] != "ready"; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(health_now()["status"], "ready");
+    EXPECT_NE(get_llm(), held);
+    EXPECT_EQ(creations, 2);
+}
+
+TEST_F(ModelManagerTest, AFileThatVanishesBeforeItsSizeIsReadPassesTheFailureUp) {
+    // A directory at the model path passes the existence test but has no file
+    // size: it stands in for a file that vanished between the two.
+    std::filesystem::create_directories(MODEL_PATH);
+    EXPECT_THROW(get_llm(), std::filesystem::filesystem_error);
+    EXPECT_FALSE(model_loading());
+    EXPECT_EQ(model_error(), std::nullopt);
+}
+
+TEST(ThreadCount, OneLessThanTheProcessorsAndAtLeastOne) {
+    EXPECT_EQ(thread_count_for(1), 1);
+    EXPECT_EQ(thread_count_for(2), 1);
+    EXPECT_EQ(thread_count_for(8), 7);
+    EXPECT_EQ(thread_count_for(0), 3);
+}
+
+}  // namespace
+}  // namespace quillmere
