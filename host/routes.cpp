@@ -2,6 +2,7 @@
 // (GET /static/{path} and GET / belong to the service itself).
 #include "host/routes.h"
 
+#include "host/diagnostics.h"
 #include "model/model_manager.h"
 #include "service/http.h"
 
@@ -14,6 +15,7 @@ void setup_model_manager() {
 
 void register_routes(App& app) {
     app.route("GET", "/health", health);
+    app.route("GET", "/diagnostics", diagnostics_route);
     app.route("GET", "/reload-model", reload_model_route);
 }
 

@@ -1,0 +1,110 @@
+// The diagnostics report. The log is read without the log lock, so an entry
+// being written at that moment may show cut short as the last line.
+#include "host/diagnostics.h"
+
+#include "host/build_info.h"
+#include "host/log.h"
+#include "host/startup.h"
+#include "model/model_manager.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quillmere {
+namespace {
+
+constexpr std::uintmax_t MIB = 1048576;
+
+// Length of the valid UTF-8 sequence starting at text[i], or 0 when invalid.
+std::size_t utf8_length(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead == 0xE0) { length = 3; low = 0xA0; }
+    else if (lead >= 0xE1 && lead <= 0xEC) length = 3;
+    else if (lead == 0xED) { length = 3; high = 0x9F; }
+    else if (lead >= 0xEE && lead <= 0xEF) length = 3;
+    else if (lead == 0xF0) { length = 4; low = 0x90; }
+    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
+    else if (lead == 0xF4) { length = 4; high = 0x8F; }
+    else return 0;
+    if (i + length > text.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+double megabytes_one_decimal(std::uintmax_t bytes) {
+    // Tenths of a MiB, rounded exactly in integers: halves go to the even tenth.
+    const std::uintmax_t scaled = bytes * 10;
+    std::uintmax_t tenths = scaled / MIB;
+    const std::uintmax_t rest = scaled % MIB;
+    if (rest * 2 > MIB || (rest * 2 == MIB && tenths % 2 == 1)) ++tenths;
+    return static_cast<double>(tenths) / 10.0;
+}
+
+std::string log_tail(const std::string& path, std::size_t limit) {
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return "(could not read log: " + std::string(std::strerror(errno)) + ")";
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        if (in.bad()) return "(could not read log: read failed)";
+        const std::string raw = std::move(buffer).str();
+
+        // Validate and fold line ends in one pass, remembering where each character starts.
+        std::string text;
+        text.reserve(raw.size());
+        std::vector<std::size_t> starts;
+        for (std::size_t i = 0; i < raw.size();) {
+            const std::size_t length = utf8_length(raw, i);
+            if (length == 0) return "(could not read log: invalid UTF-8 at byte " + std::to_string(i) + ")";
+            starts.push_back(text.size());
+            if (raw[i] == '\r') {
+                text += '\n';
+                i += (i + 1 < raw.size() && raw[i + 1] == '\n') ? 2 : 1;
+                continue;
+            }
+            text.append(raw, i, length);
+            i += length;
+        }
+        if (starts.size() <= limit) return text;
+        return text.substr(starts[starts.size() - limit]);
+    } catch (const std::exception& failure) {
+        return std::string("(could not read log: ") + failure.what() + ")";
+    }
+}
+
+Reply diagnostics_route(const Request&) {
+    Json report = Json::object();
+    report["log_path"] = log_path();
+    report["model_path"] = MODEL_PATH;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(MODEL_PATH, error);
+    report["model_exists"] = exists;
+    const auto size = exists ? std::filesystem::file_size(MODEL_PATH, error) : 0;
+    if (!exists) {
+        report["model_size_mb"] = 0;
+    } else {
+        report["model_size_mb"] = megabytes_one_decimal(error ? 0 : size);
+    }
+    report["frozen"] = is_packaged();
+    report["base_path"] = resource_base();
+    report[runtime_key()] = runtime_version_text();
+    const auto load_error = model_error();
+    report["error"] = load_error ? Json(*load_error) : Json(nullptr);
+    report["log"] = log_tail(log_path());
+    return json_reply(std::move(report));
+}
+
+}  // namespace quillmere
