@@ -1,0 +1,83 @@
+// The page's entry point: wires the status bar, the session form, the note pane
+// and the diagnostics panel together, and owns what spans them: keyboard
+// shortcuts, the confirmation dialog, "Clear session", and the question before
+// leaving with a note that was not exported. Nothing of a session is written
+// to browser storage of any kind. Main thread.
+
+import { createDiagnostics } from './diagnostics.mjs';
+import { announce, byId, isMac } from './dom.mjs';
+import { createForm } from './form.mjs';
+import { createNote } from './note.mjs';
+import { createStatusBar } from './status.mjs';
+
+// Asks a yes/no question in the page's own dialog (an embedded web view may
+// not show the browser's confirm()). Resolves true when confirmed.
+function confirmAction({ title, text, ok }) {
+  const dialog = byId('confirm-dialog');
+  byId('confirm-title').textContent = title;
+  byId('confirm-text').textContent = text;
+  byId('confirm-ok').textContent = ok;
+  const opener = document.activeElement;
+  return new Promise((resolve) => {
+    const settle = (answer) => {
+      byId('confirm-ok').removeEventListener('click', onOk);
+      byId('confirm-cancel').removeEventListener('click', onCancel);
+      dialog.removeEventListener('close', onClose);
+      if (dialog.open) dialog.close();
+      if (opener && typeof opener.focus === 'function' && document.contains(opener)) opener.focus();
+      resolve(answer);
+    };
+    const onOk = () => settle(true);
+    const onCancel = () => settle(false);
+    const onClose = () => settle(false);
+    byId('confirm-ok').addEventListener('click', onOk);
+    byId('confirm-cancel').addEventListener('click', onCancel);
+    dialog.addEventListener('close', onClose);
+    dialog.showModal();
+    byId('confirm-cancel').focus();
+  });
+}
+
+function start() {
+  const diagnostics = createDiagnostics();
+  const status = createStatusBar({ openDiagnostics: () => diagnostics.open(), onStateChange: () => {} });
+  let note = null;
+  const form = createForm({ onChange: () => note && note.markChanged() });
+  note = createNote({ form, status, confirmAction });
+
+  if (isMac()) {
+    for (const key of document.querySelectorAll('#generate-key, .shortcut-text')) key.textContent = '⌘ ↵';
+  }
+
+  document.addEventListener('keydown', (event) => {
+    const anyDialogOpen = document.querySelector('dialog[open]') !== null;
+    if (event.key === 'Enter' && (event.ctrlKey || event.metaKey) && !anyDialogOpen) {
+      event.preventDefault();
+      note.generate();
+    } else if (event.key === 'Escape' && note.busy && !anyDialogOpen) {
+      event.preventDefault();
+      note.stop();
+    }
+  });
+
+  byId('clear-button').addEventListener('click', async () => {
+    const clear = await confirmAction({
+      title: 'Clear this session?',
+      text: 'Everything on this screen will be emptied: the form and the note. Nothing of it is kept anywhere.',
+      ok: 'Clear session',
+    });
+    if (!clear) return;
+    note.clear();
+    form.reset();
+    byId('client-id').focus();
+    announce('Session cleared');
+  });
+
+  window.addEventListener('beforeunload', (event) => {
+    if (!note.hasUnexported()) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+}
+
+start();

@@ -1,0 +1,71 @@
+// Small DOM helpers shared by the page's modules: element lookup and creation,
+// the status announcer for screen readers, copying to the clipboard, and the
+// local date. Runs on the page's main thread only.
+
+import { placeholderPieces } from './sections.mjs';
+
+export const byId = (id) => document.getElementById(id);
+
+// Creates an element. `props` may hold className, text, and any attribute
+// (booleans add or omit it); `children` are nodes or strings.
+export function el(tag, props = {}, ...children) {
+  const node = document.createElement(tag);
+  for (const [key, value] of Object.entries(props)) {
+    if (key === 'className') node.className = value;
+    else if (key === 'text') node.textContent = value;
+    else if (value === true) node.setAttribute(key, '');
+    else if (value !== false && value !== null && value !== undefined) node.setAttribute(key, String(value));
+  }
+  for (const child of children) node.append(child);
+  return node;
+}
+
+let uniqueCounter = 0;
+export const uniqueId = (prefix) => `${prefix}-${(uniqueCounter += 1)}`;
+
+// Says `text` through the polite live region. The same text twice in a row is
+// still announced, since the region is emptied first.
+export function announce(text) {
+  const region = byId('announcer');
+  region.textContent = '';
+  window.setTimeout(() => { region.textContent = text; }, 50);
+}
+
+// Fills `container` with `text`, every placeholder wrapped in a <mark>.
+export function renderWithPlaceholders(container, text) {
+  const fragment = document.createDocumentFragment();
+  for (const piece of placeholderPieces(text)) {
+    fragment.append(piece.placeholder ? el('mark', { className: 'placeholder', text: piece.text }) : piece.text);
+  }
+  container.replaceChildren(fragment);
+}
+
+export async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    // The clipboard API can be refused (an embedded view without permission);
+    // a selected, off-screen textarea and the copy command still work there.
+    const scratch = el('textarea', { className: 'visually-hidden', 'aria-hidden': 'true', tabindex: '-1' });
+    scratch.value = text;
+    document.body.append(scratch);
+    scratch.select();
+    let copied = false;
+    try {
+      copied = document.execCommand('copy');
+    } catch {
+      copied = false;
+    }
+    scratch.remove();
+    return copied;
+  }
+}
+
+export function todayLocal() {
+  const now = new Date();
+  const pad = (n) => String(n).padStart(2, '0');
+  return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+}
+
+export const isMac = () => /Mac|iPhone|iPad/.test(navigator.userAgentData?.platform || navigator.platform || '');

@@ -1,0 +1,121 @@
+// Splitting a finished note into its four SOAP sections, joining them back,
+// and finding the "[Clinician to complete]" placeholders. Pure; no DOM.
+
+export const PLACEHOLDER = '[Clinician to complete]';
+
+export const SECTIONS = [
+  { key: 's', title: 'SUBJECTIVE' },
+  { key: 'o', title: 'OBJECTIVE' },
+  { key: 'a', title: 'ASSESSMENT' },
+  { key: 'p', title: 'PLAN' },
+];
+
+// A header line: the section's name in any case, with optional markdown
+// heading marks and emphasis around it, then a colon. Text may follow the
+// colon on the same line; without a colon the name must stand alone.
+const HEADER_START = /^(?:#{1,6}[ \t]*)?([*_]{0,3})[ \t]*(SUBJECTIVE|OBJECTIVE|ASSESSMENT|PLAN)(?![A-Za-z0-9])/i;
+
+function headerOf(line) {
+  const trimmed = line.trim();
+  const match = HEADER_START.exec(trimmed);
+  if (!match) return null;
+  const [whole, emphasis, name] = match;
+  let after = trimmed.slice(whole.length).trimStart();
+  const closeEmphasis = () => {
+    if (emphasis !== '' && after.startsWith(emphasis)) after = after.slice(emphasis.length).trimStart();
+  };
+  closeEmphasis();
+  const colon = after.startsWith(':');
+  if (colon) {
+    after = after.slice(1).trimStart();
+    closeEmphasis();
+  }
+  const rest = after.trim();
+  if (!colon && rest !== '') return null;
+  const index = SECTIONS.findIndex((section) => section.title === name.toUpperCase());
+  return { index, rest, standalone: rest === '' };
+}
+
+// Leading and trailing blank lines go, and trailing spaces of the last line;
+// the text inside stays as written.
+function tidy(lines) {
+  let start = 0;
+  let end = lines.length;
+  while (start < end && lines[start].trim() === '') start += 1;
+  while (end > start && lines[end - 1].trim() === '') end -= 1;
+  return lines.slice(start, end).join('\n').replace(/[ \t]+$/, '');
+}
+
+// Returns { sections: {s, o, a, p}, found: [keys whose header was found],
+// preamble: whether text before the first header was kept in SUBJECTIVE }.
+// Headers are taken in SOAP order; for each section the first header line
+// standing alone is preferred to one with text after its colon, so a sub-label
+// such as "Plan: ..." in the prose does not end a section early. A note with no
+// header at all stays whole in SUBJECTIVE.
+export function splitNote(note) {
+  const lines = String(note ?? '').replace(/\r\n?/g, '\n').split('\n');
+  const candidates = [];
+  lines.forEach((line, lineIndex) => {
+    const header = headerOf(line);
+    if (header) candidates.push({ ...header, lineIndex });
+  });
+
+  const chosen = [];
+  let after = -1;
+  for (let index = 0; index < SECTIONS.length; index += 1) {
+    const later = candidates.filter((c) => c.index === index && c.lineIndex > after);
+    const pick = later.find((c) => c.standalone) || later[0];
+    if (pick) {
+      chosen.push(pick);
+      after = pick.lineIndex;
+    }
+  }
+
+  const sections = { s: '', o: '', a: '', p: '' };
+  if (chosen.length === 0) {
+    sections.s = tidy(lines);
+    return { sections, found: [], preamble: false };
+  }
+
+  const before = tidy(lines.slice(0, chosen[0].lineIndex));
+  chosen.forEach((header, n) => {
+    const next = n + 1 < chosen.length ? chosen[n + 1].lineIndex : lines.length;
+    const body = lines.slice(header.lineIndex + 1, next);
+    if (header.rest !== '') body.unshift(header.rest);
+    sections[SECTIONS[header.index].key] = tidy(body);
+  });
+  const found = chosen.map((header) => SECTIONS[header.index].key);
+  let preamble = false;
+  if (before !== '') {
+    sections.s = sections.s === '' ? before : `${before}\n\n${sections.s}`;
+    preamble = found.includes('s');
+  }
+  return { sections, found, preamble };
+}
+
+// The whole note as the clinician copies it: each header line, its text, and a
+// blank line between sections.
+export function joinNote(sections) {
+  return SECTIONS.map(({ key, title }) => `${title}:\n${(sections[key] ?? '').trim()}`).join('\n\n');
+}
+
+const PLACEHOLDER_PATTERN = /\[\s*clinician to complete\s*\]/gi;
+
+// The text cut into pieces for display: [{ text, placeholder }], with every
+// placeholder (in any case) a piece of its own.
+export function placeholderPieces(text) {
+  const source = String(text ?? '');
+  const pieces = [];
+  let last = 0;
+  for (const match of source.matchAll(PLACEHOLDER_PATTERN)) {
+    if (match.index > last) pieces.push({ text: source.slice(last, match.index), placeholder: false });
+    pieces.push({ text: match[0], placeholder: true });
+    last = match.index + match[0].length;
+  }
+  if (last < source.length) pieces.push({ text: source.slice(last), placeholder: false });
+  return pieces;
+}
+
+export function countPlaceholders(text) {
+  return [...String(text ?? '').matchAll(PLACEHOLDER_PATTERN)].length;
+}

@@ -1,0 +1,73 @@
+// Building the session record from the form: empty fields left out, values
+// typed the way the server reads them.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { buildRecord, exportRecord } from '../../../static/js/record.mjs';
+
+const emptyArea = { area: '', areaOther: '', level: '', intent_to_act: '', plan_to_act: '', means_to_act: '', risk_factors: '', protective_factors: '', additional_details: '' };
+
+test('buildRecord', () => {
+  const cases = [
+    { name: 'an untouched form gives an empty record', state: {
+      clientId: '  ', sessionDate: '', sessionType: '', duration: '', cptCode: '', diagnosisCodes: [],
+      treatmentGoals: '\n', notes: '   ', mentalStatus: [{ label: 'Mood', choice: '', detail: ' ' }],
+      scores: [{ instrument: 'PHQ-9', score: '' }], interventions: [], deniesAllRisk: false, riskAreas: [{ ...emptyArea }] },
+      expected: {} },
+    { name: 'a full form, in the order the server reads it', state: {
+      clientId: ' J.D. ', sessionDate: '2026-03-05', sessionType: 'Telehealth (video)', duration: '50', cptCode: '90834',
+      diagnosisCodes: ['F41.1 Generalized anxiety disorder', ' ', 'Z63.0'], treatmentGoals: ' Reduce worry \n', notes: '  Client reported panic at work.\n',
+      mentalStatus: [
+        { label: 'Mood', choice: 'Anxious', detail: '' },
+        { label: 'Affect', choice: '', detail: '' },
+        { label: 'Orientation', choice: 'X3: Oriented to person, place, and time', detail: 'slow to answer' },
+        { label: 'Insight', choice: '', detail: 'improving' },
+      ],
+      scores: [{ instrument: 'GAD-7', score: '12' }, { instrument: 'PHQ-9', score: '0' }, { instrument: ' ', score: '4' }, { instrument: 'C-SSRS', score: 'low' }],
+      interventions: ['Mindfulness', 'Box breathing'], deniesAllRisk: false,
+      riskAreas: [
+        { ...emptyArea, area: 'Suicidal ideation', level: 'Low', intent_to_act: ' Denied ', risk_factors: '' },
+        { ...emptyArea },
+        { ...emptyArea, area: 'Other', areaOther: 'Driving while angry', level: 'Moderate' },
+        { ...emptyArea, area: 'Other', areaOther: '', additional_details: 'unnamed' },
+      ] },
+      expected: {
+        client_id: 'J.D.', session_date: '2026-03-05', session_type: 'Telehealth (video)', duration: 50, cpt_code: '90834',
+        diagnosis_codes: ['F41.1 Generalized anxiety disorder', 'Z63.0'], treatment_goals: 'Reduce worry', notes: 'Client reported panic at work.',
+        mental_status: { Mood: 'Anxious', Orientation: 'X3: Oriented to person, place, and time; slow to answer', Insight: 'improving' },
+        assessment_scores: { 'GAD-7': '12', 'PHQ-9': '0', 'C-SSRS': 'low' },
+        interventions: ['Mindfulness', 'Box breathing'],
+        safety_assessment: { areas: [
+          { area: 'Suicidal ideation', level: 'Low', intent_to_act: 'Denied' },
+          { area: 'Driving while angry', level: 'Moderate' },
+          { additional_details: 'unnamed' },
+        ] },
+      } },
+    { name: 'another session type is sent as typed', state: { sessionType: 'Other', sessionTypeOther: ' Home visit ', notes: 'n' },
+      expected: { session_type: 'Home visit', notes: 'n' } },
+    { name: '"Other" with nothing typed is no session type', state: { sessionType: 'Other', sessionTypeOther: '', notes: 'n' },
+      expected: { notes: 'n' } },
+    { name: 'a duration that is not a whole number is sent as text; zero is left out', state: { duration: '45-50', notes: 'n' },
+      expected: { duration: '45-50', notes: 'n' } },
+    { name: 'zero minutes', state: { duration: '0', notes: 'n' }, expected: { notes: 'n' } },
+    { name: 'denial alone', state: { deniesAllRisk: true, riskAreas: [] }, expected: { safety_assessment: { denies_all_risk: true } } },
+    { name: 'denial with areas', state: { deniesAllRisk: true, riskAreas: [{ ...emptyArea, area: 'Self-neglect' }] },
+      expected: { safety_assessment: { denies_all_risk: true, areas: [{ area: 'Self-neglect' }] } } },
+  ];
+  for (const { name, state, expected } of cases) {
+    const record = buildRecord(state);
+    assert.deepEqual(record, expected, name);
+    assert.deepEqual(Object.keys(record), Object.keys(expected), `${name}: key order`);
+  }
+});
+
+test('a score of 0 travels as text, so the server keeps it', () => {
+  const record = buildRecord({ scores: [{ instrument: 'PHQ-9', score: '0' }] });
+  assert.equal(JSON.stringify(record), '{"assessment_scores":{"PHQ-9":"0"}}');
+});
+
+test('exportRecord adds the four section texts and leaves the record alone', () => {
+  const record = { notes: 'n', cpt_code: '90834' };
+  const exported = exportRecord(record, { s: 'S', o: '', a: 'A', p: 'P', extra: 'x' });
+  assert.deepEqual(exported, { notes: 'n', cpt_code: '90834', sections: { s: 'S', o: '', a: 'A', p: 'P' } });
+  assert.deepEqual(record, { notes: 'n', cpt_code: '90834' });
+});

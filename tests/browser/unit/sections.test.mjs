@@ -1,0 +1,72 @@
+// Splitting a finished note at its four header lines, joining it back, and
+// finding placeholders.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { splitNote, joinNote, placeholderPieces, countPlaceholders } from '../../../static/js/sections.mjs';
+
+const plain = 'SUBJECTIVE:\nClient reports poor sleep.\n\nOBJECTIVE:\nAlert.\n\nASSESSMENT:\nProgressing.\nRisk Summary: Low risk — passive SI.\n\nPLAN:\nMeet weekly.';
+
+test('splitNote', () => {
+  const cases = [
+    { name: 'plain headers', note: plain,
+      expected: { sections: { s: 'Client reports poor sleep.', o: 'Alert.', a: 'Progressing.\nRisk Summary: Low risk — passive SI.', p: 'Meet weekly.' }, found: ['s', 'o', 'a', 'p'], preamble: false } },
+    { name: 'markdown bold, headings, mixed case and CRLF',
+      note: '**SUBJECTIVE:**\r\nS text\r\n\r\n## Objective:\r\nO text\r\n__Assessment__:\r\nA text\r\n*plan*\r\nP text\r\n',
+      expected: { sections: { s: 'S text', o: 'O text', a: 'A text', p: 'P text' }, found: ['s', 'o', 'a', 'p'], preamble: false } },
+    { name: 'text on the header line after the colon',
+      note: '**Subjective:** Client reports\nmore.\nObjective: Calm.\nASSESSMENT: Stable.\nPLAN: Weekly.',
+      expected: { sections: { s: 'Client reports\nmore.', o: 'Calm.', a: 'Stable.', p: 'Weekly.' }, found: ['s', 'o', 'a', 'p'], preamble: false } },
+    { name: 'no headers: whole note in SUBJECTIVE',
+      note: '\n\nThe client talked about work.\nShe slept badly.\n\n',
+      expected: { sections: { s: 'The client talked about work.\nShe slept badly.', o: '', a: '', p: '' }, found: [], preamble: false } },
+    { name: 'a missing header leaves its section empty',
+      note: 'SUBJECTIVE:\nS\nASSESSMENT:\nA\nPLAN:\nP',
+      expected: { sections: { s: 'S', o: '', a: 'A', p: 'P' }, found: ['s', 'a', 'p'], preamble: false } },
+    { name: 'text before the first header is kept at the start of SUBJECTIVE',
+      note: 'Here is the note.\n\nSUBJECTIVE:\nS\nOBJECTIVE:\nO',
+      expected: { sections: { s: 'Here is the note.\n\nS', o: 'O', a: '', p: '' }, found: ['s', 'o'], preamble: true } },
+    { name: 'text before OBJECTIVE without a SUBJECTIVE header is SUBJECTIVE',
+      note: 'Client reports stress.\nOBJECTIVE:\nO',
+      expected: { sections: { s: 'Client reports stress.', o: 'O', a: '', p: '' }, found: ['o'], preamble: false } },
+    { name: 'labels inside the prose are not headers',
+      note: 'SUBJECTIVE:\nPlan to Act: denied.\nAssessment of mood: low.\nPlanning a trip.\nOBJECTIVE:\nO\nASSESSMENT:\nA\nPLAN:\nP',
+      expected: { sections: { s: 'Plan to Act: denied.\nAssessment of mood: low.\nPlanning a trip.', o: 'O', a: 'A', p: 'P' }, found: ['s', 'o', 'a', 'p'], preamble: false } },
+    { name: 'a header line standing alone wins over an earlier inline label',
+      note: 'SUBJECTIVE:\nS\nOBJECTIVE:\nPlan: to be continued.\nASSESSMENT:\nA\nPLAN:\nP',
+      expected: { sections: { s: 'S', o: 'Plan: to be continued.', a: 'A', p: 'P' }, found: ['s', 'o', 'a', 'p'], preamble: false } },
+    { name: 'a repeated header stays in the text; headers out of order are not taken',
+      note: 'SUBJECTIVE:\nS\nPLAN:\nP1\nOBJECTIVE:\nO\nPLAN:\nP2',
+      expected: { sections: { s: 'S\nPLAN:\nP1', o: 'O', a: '', p: 'P2' }, found: ['s', 'o', 'p'], preamble: false } },
+    { name: 'empty note', note: '',
+      expected: { sections: { s: '', o: '', a: '', p: '' }, found: [], preamble: false } },
+  ];
+  for (const { name, note, expected } of cases) assert.deepEqual(splitNote(note), expected, name);
+});
+
+test('joinNote writes the four header lines and splitNote reads them back', () => {
+  const sections = { s: 'Line one\nline two', o: '[Clinician to complete]', a: 'A\n\nRisk Summary: No risk identified — No safety planning indicated.', p: 'P' };
+  const joined = joinNote(sections);
+  assert.equal(joined.split('\n')[0], 'SUBJECTIVE:');
+  assert.match(joined, /\n\nOBJECTIVE:\n\[Clinician to complete\]\n\nASSESSMENT:\n/);
+  assert.deepEqual(splitNote(joined).sections, sections);
+});
+
+test('placeholders are found wherever they stand, in any case', () => {
+  const cases = [
+    { name: 'none', text: 'Nothing to do.', pieces: [{ text: 'Nothing to do.', placeholder: false }] },
+    { name: 'alone', text: '[Clinician to complete]', pieces: [{ text: '[Clinician to complete]', placeholder: true }] },
+    { name: 'inside a sentence and at the end',
+      text: 'Location: [Clinician to complete]. Consent: [clinician to complete]',
+      pieces: [
+        { text: 'Location: ', placeholder: false },
+        { text: '[Clinician to complete]', placeholder: true },
+        { text: '. Consent: ', placeholder: false },
+        { text: '[clinician to complete]', placeholder: true },
+      ] },
+  ];
+  for (const { name, text, pieces } of cases) {
+    assert.deepEqual(placeholderPieces(text), pieces, name);
+    assert.equal(placeholderPieces(text).map((piece) => piece.text).join(''), text, `${name}: pieces rebuild the text`);
+    assert.equal(countPlaceholders(text), pieces.filter((piece) => piece.placeholder).length, name);
+  }
+});
