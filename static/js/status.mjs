@@ -70,6 +70,7 @@ export function createStatusBar({ openDiagnostics, onStateChange }) {
     errorLine.textContent = problem;
     errorLine.hidden = problem === '';
     progress.hidden = !downloading;
+    byId('status-diagnostics').hidden = shown !== 'error';
     detail.hidden = explain.hidden && errorLine.hidden && progress.hidden;
   }
 
@@ -165,6 +166,7 @@ export function createStatusBar({ openDiagnostics, onStateChange }) {
   buttons.load.addEventListener('click', reload);
   buttons.retry.addEventListener('click', reload);
   byId('diagnostics-button').addEventListener('click', openDiagnostics);
+  byId('status-diagnostics').addEventListener('click', openDiagnostics);
 
   render();
   poll();

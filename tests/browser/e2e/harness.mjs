@@ -1,0 +1,166 @@
+// What the end-to-end tests need around the page: the real program started with a
+// temporary HOME, the tiny model written where the program looks for it, Debian's
+// Chromium driven through playwright-core with a fresh profile, screenshots, and
+// reading an exported document with python-docx.
+//
+// Settings (environment):
+//   QUILLMERE_BINARY              the program to test (required)
+//   QUILLMERE_TINY_MODEL_WRITER   the tool that writes the tiny model (required)
+//   QUILLMERE_SCREENSHOT_DIR      where screenshots go (default: browser-screenshots
+//                                 beside the program)
+//   QUILLMERE_CHROMIUM            the browser (default /usr/bin/chromium)
+//   QUILLMERE_PYTHON              a Python with python-docx (default /usr/bin/python3)
+//   QUILLMERE_KEEP_TEMP=1         keep the temporary HOME and profile for inspection
+
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+export const BASE = 'http://127.0.0.1:5001';
+export const MODEL_RELATIVE = path.join('.quillmere_app', 'models', 'google_gemma-4-E4B-it-Q4_K_M.gguf');
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: see tests/browser/README.md for how to run the browser tests`);
+  return path.resolve(value);
+}
+
+export function settings() {
+  const binary = required('QUILLMERE_BINARY');
+  return {
+    binary,
+    modelWriter: required('QUILLMERE_TINY_MODEL_WRITER'),
+    screenshots: path.resolve(process.env.QUILLMERE_SCREENSHOT_DIR || path.join(path.dirname(binary), 'browser-screenshots')),
+    chromium: process.env.QUILLMERE_CHROMIUM || '/usr/bin/chromium',
+    python: process.env.QUILLMERE_PYTHON || '/usr/bin/python3',
+    keepTemp: process.env.QUILLMERE_KEEP_TEMP === '1',
+  };
+}
+
+export function tempDir(prefix) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+}
+
+async function answers(url) {
+  try {
+    await fetch(url, { signal: AbortSignal.timeout(1000) });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// Starts the program with HOME = `home`. Its download client is pointed at a
+// proxy that refuses connections, so the model download fails at once instead
+// of reaching the internet, whatever the machine's network allows.
+export async function startProgram(binary, home) {
+  if (await answers(`${BASE}/health`)) {
+    throw new Error('Something already answers on 127.0.0.1:5001; stop it before running the browser tests.');
+  }
+  const outputPath = path.join(home, 'program-output.txt');
+  const output = fs.openSync(outputPath, 'a');
+  const refused = 'http://127.0.0.1:9';
+  const child = spawn(binary, [], {
+    cwd: home,
+    env: {
+      PATH: process.env.PATH,
+      HOME: home,
+      LANG: 'C.UTF-8',
+      https_proxy: refused, HTTPS_PROXY: refused, http_proxy: refused, HTTP_PROXY: refused, ALL_PROXY: refused, all_proxy: refused,
+      no_proxy: '', NO_PROXY: '',
+    },
+    stdio: ['ignore', output, output],
+  });
+  fs.closeSync(output);
+  let exited = null;
+  child.on('exit', (code, signal) => { exited = { code, signal }; });
+  const deadline = Date.now() + 30000;
+  while (Date.now() < deadline) {
+    if (exited) break;
+    if (await answers(`${BASE}/health`)) {
+      return {
+        child,
+        output: () => fs.readFileSync(outputPath, 'utf8'),
+        async stop() {
+          if (exited) return;
+          child.kill('SIGTERM');
+          const end = Date.now() + 10000;
+          while (!exited && Date.now() < end) await sleep(50);
+          if (!exited) child.kill('SIGKILL');
+        },
+      };
+    }
+    await sleep(200);
+  }
+  child.kill('SIGKILL');
+  throw new Error(`The program did not start serving (${JSON.stringify(exited)}). Its output:\n${fs.readFileSync(outputPath, 'utf8')}`);
+}
+
+// Writes the tiny model to `file` (the writer places it by an atomic rename).
+export function writeTinyModel(writer, file) {
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  const result = spawnSync(writer, [file], { encoding: 'utf8' });
+  if (result.status !== 0) throw new Error(`writing the tiny model failed: ${result.stderr || result.error}`);
+}
+
+// A file that is not a model, placed the way a finished download would be.
+export function writeBrokenModel(file) {
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  const temporary = `${file}.partial`;
+  fs.writeFileSync(temporary, Buffer.alloc(4096, 0x5a));
+  fs.renameSync(temporary, file);
+}
+
+export const CHROMIUM_ARGS = [
+  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+
+// The paragraphs and table cells of a DOCX file, as python-docx reads them.
+export function readDocx(python, file) {
+  const script = [
+    'import docx, json, sys',
+    'd = docx.Document(sys.argv[1])',
+    'cells = [c.text for t in d.tables for r in t.rows for c in r.cells]',
+    'footer = [p.text for s in d.sections for p in s.footer.paragraphs]',
+    'print(json.dumps({"paragraphs": [p.text for p in d.paragraphs], "cells": cells, "footer": footer}))',
+  ].join('\n');
+  const result = spawnSync(python, ['-c', script, file], { encoding: 'utf8' });
+  if (result.status !== 0) throw new Error(`python-docx could not read ${file}: ${result.stderr || result.error}`);
+  return JSON.parse(result.stdout);
+}
+
+// Every file under `dir` whose bytes contain `needle` (UTF-8 or UTF-16LE).
+export function filesContaining(dir, needle) {
+  const forms = [Buffer.from(needle, 'utf8'), Buffer.from(needle, 'utf16le')];
+  const hits = [];
+  const walk = (current) => {
+    for (const entry of fs.readdirSync(current, { withFileTypes: true })) {
+      const full = path.join(current, entry.name);
+      if (entry.isDirectory()) walk(full);
+      else if (entry.isFile()) {
+        let bytes;
+        try {
+          bytes = fs.readFileSync(full);
+        } catch {
+          continue;
+        }
+        if (forms.some((form) => bytes.includes(form))) hits.push(path.relative(dir, full));
+      }
+    }
+  };
+  walk(dir);
+  return hits;
+}
+
+export async function waitFor(check, { timeout = 30000, interval = 100, what = 'a condition' } = {}) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
+    await sleep(interval);
+  }
+}
