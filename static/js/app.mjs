@@ -40,7 +40,7 @@ function confirmAction({ title, text, ok }) {
 
 function start() {
   const diagnostics = createDiagnostics();
-  const status = createStatusBar({ openDiagnostics: () => diagnostics.open(), onStateChange: () => {} });
+  const status = createStatusBar({ openDiagnostics: () => diagnostics.open() });
   let note = null;
   const form = createForm({ onChange: () => note && note.markChanged() });
   note = createNote({ form, status, confirmAction });

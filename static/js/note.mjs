@@ -260,7 +260,8 @@ export function createNote({ form, status, confirmAction }) {
       } else {
         const missing = SECTIONS.filter(({ key }) => !split.found.includes(key)).map(({ title }) => title);
         if (missing.length > 0) {
-          splitNotices.push({ id: 'missing-headings', level: 'warn', message: `No ${missing.join(', ')} heading was found; ${missing.length === 1 ? 'that section is' : 'those sections are'} empty.` });
+          const names = missing.length === 1 ? missing[0] : `${missing.slice(0, -1).join(', ')} or ${missing.at(-1)}`;
+          splitNotices.push({ id: 'missing-headings', level: 'warn', message: `No ${names} heading was found; ${missing.length === 1 ? 'that section is' : 'those sections are'} empty.` });
         }
         if (split.preamble) {
           splitNotices.push({ id: 'preamble', level: 'info', message: 'Text written before the SUBJECTIVE heading was kept at the start of SUBJECTIVE.' });

@@ -22,7 +22,7 @@ const LABELS = {
   offline: 'Cannot reach Quillmere',
 };
 
-export function createStatusBar({ openDiagnostics, onStateChange }) {
+export function createStatusBar({ openDiagnostics }) {
   const bar = byId('statusbar');
   const detail = byId('status-detail');
   const explain = byId('status-explain');
@@ -80,7 +80,6 @@ export function createStatusBar({ openDiagnostics, onStateChange }) {
     if (next !== 'needs_download') downloadError = '';
     render();
     if (!downloading) announce(LABELS[next] || next);
-    onStateChange(next);
   }
 
   function schedule(ms) {
