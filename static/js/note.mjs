@@ -193,6 +193,8 @@ export function createNote({ form, status, confirmAction }) {
     setFooter('');
     form.markNotesInvalid(false);
     refreshControls();
+    streamText.replaceChildren();
+    showView('stream');
     startedAt = performance.now();
     tick();
     timer = window.setInterval(tick, 500);
@@ -211,7 +213,7 @@ export function createNote({ form, status, confirmAction }) {
       if (!response.ok) {
         const refusal = generateRefusal(response.status, await response.text());
         outcome = 'refused';
-        showMessage('error', refusal.title, refusal.detail);
+        showMessage(refusal.tone, refusal.title, refusal.detail);
         if (refusal.focusNotes) {
           form.markNotesInvalid(true);
           form.focusNotes();
@@ -221,10 +223,6 @@ export function createNote({ form, status, confirmAction }) {
       } else {
         outcome = await readEventStream(response.body, (event) => {
           if (event.kind === 'token') {
-            if (noteText === '') {
-              showView('stream');
-              renderStream();
-            }
             noteText += event.token;
             queueStreamRender();
           } else if (event.kind === 'error') {

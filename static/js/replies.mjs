@@ -37,11 +37,13 @@ export function errorTextOf(body) {
 }
 
 // A refusal of /generate as the clinician should read it:
-// { title, detail, focusNotes }.
+// { tone: 'error' | 'warn', title, detail, focusNotes }. A model that is not
+// ready yet is a wait, not a mistake, and reads as a warning.
 export function generateRefusal(status, body) {
   const text = errorTextOf(body);
   if (status === 400 && text !== '') {
     return {
+      tone: 'error',
       title: 'Add your scratch notes first.',
       detail: 'The note is written from the scratch notes, so they are the one field that must be filled in.',
       focusNotes: true,
@@ -49,6 +51,7 @@ export function generateRefusal(status, body) {
   }
   if (status === 503 && /loading/i.test(text)) {
     return {
+      tone: 'warn',
       title: 'The model is still loading.',
       detail: 'This usually takes under a minute. Generate will work once the status at the top says "Model ready".',
       focusNotes: false,
@@ -56,6 +59,7 @@ export function generateRefusal(status, body) {
   }
   if (status === 503) {
     return {
+      tone: 'warn',
       title: 'The AI model is not ready on this computer.',
       detail: text !== ''
         ? `${text} Use the model status bar at the top to download or retry it.`
@@ -64,6 +68,7 @@ export function generateRefusal(status, body) {
     };
   }
   return {
+    tone: 'error',
     title: `The note could not be started (status ${status}).`,
     detail: status === 400 || status === 500
       ? 'The service could not read this session record. Check the form for unusual entries; if it keeps happening, open Diagnostics.'

@@ -20,14 +20,15 @@ test('filenameFromDisposition', () => {
 
 test('generateRefusal', () => {
   const cases = [
-    { name: 'no notes', status: 400, body: '{"error":"No session notes provided."}\n', title: /scratch notes/, focusNotes: true },
-    { name: 'loading', status: 503, body: '{"error":"Model is still loading \\u2014 please wait a moment."}\n', title: /still loading/, focusNotes: false },
-    { name: 'not downloaded', status: 503, body: '{"error":"AI model not yet downloaded. Please complete setup first."}\n', title: /not ready/, detail: /not yet downloaded/, focusNotes: false },
-    { name: 'unreadable body page', status: 400, body: '<html>400</html>', title: /status 400/, focusNotes: false },
-    { name: 'failure in the handler', status: 500, body: '<html>500</html>', title: /status 500/, focusNotes: false },
+    { name: 'no notes', status: 400, body: '{"error":"No session notes provided."}\n', tone: 'error', title: /scratch notes/, focusNotes: true },
+    { name: 'loading', status: 503, body: '{"error":"Model is still loading \\u2014 please wait a moment."}\n', tone: 'warn', title: /still loading/, focusNotes: false },
+    { name: 'not downloaded', status: 503, body: '{"error":"AI model not yet downloaded. Please complete setup first."}\n', tone: 'warn', title: /not ready/, detail: /not yet downloaded/, focusNotes: false },
+    { name: 'unreadable body page', status: 400, body: '<html>400</html>', tone: 'error', title: /status 400/, focusNotes: false },
+    { name: 'failure in the handler', status: 500, body: '<html>500</html>', tone: 'error', title: /status 500/, focusNotes: false },
   ];
-  for (const { name, status, body, title, detail, focusNotes } of cases) {
+  for (const { name, status, body, tone, title, detail, focusNotes } of cases) {
     const refusal = generateRefusal(status, body);
+    assert.equal(refusal.tone, tone, name);
     assert.match(refusal.title, title, name);
     if (detail) assert.match(refusal.detail, detail, name);
     assert.equal(refusal.focusNotes, focusNotes, name);
