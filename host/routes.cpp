@@ -2,14 +2,18 @@
 // (GET /static/{path} and GET / belong to the service itself).
 #include "host/routes.h"
 
+#include "export/docx_export.h"
 #include "host/diagnostics.h"
+#include "model/model_download.h"
 #include "model/model_manager.h"
+#include "note/generation.h"
 #include "service/http.h"
 
 namespace quillmere {
 
 void setup_model_manager() {
     init_model_state();
+    set_instance_loaded_hook(warm_in_background);
     start_preload();
 }
 
@@ -17,6 +21,9 @@ void register_routes(App& app) {
     app.route("GET", "/health", health);
     app.route("GET", "/diagnostics", diagnostics_route);
     app.route("GET", "/reload-model", reload_model_route);
+    app.route("GET", "/download-model", download_model_route);
+    app.route("POST", "/generate", generate);
+    app.route("POST", "/export/docx", export_docx);
 }
 
 }  // namespace quillmere

@@ -9,6 +9,7 @@
 
 #include <llama-cpp.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,7 @@ struct ModelInstance {
     llama_context_ptr context;
 
     std::mutex completion_lock;  // held for the whole of one completion
+    std::atomic<bool> warming{false};  // the warm-up holds completion_lock for a moment
 
     // REQUIRES: completion_lock held. The tokens whose state the context holds
     // for sequence 0, in order, and an optional saved copy of that state taken

@@ -24,8 +24,9 @@ std::shared_ptr<ModelInstance> _llm;
 bool _model_loading = false;
 std::optional<std::string> _model_error;
 
-std::mutex g_factory_lock;  // guards g_factory (a test seam)
+std::mutex g_factory_lock;  // guards g_factory (a test seam) and g_loaded_hook
 InstanceFactory g_factory;
+std::function<void(std::shared_ptr<ModelInstance>)> g_loaded_hook;
 
 std::shared_ptr<ModelInstance> create_instance(const std::string& path, Layers layers) {
     InstanceFactory factory;
@@ -42,8 +43,16 @@ bool model_file_exists() {
 }
 
 void store_instance(std::shared_ptr<ModelInstance> instance) {
-    std::lock_guard lock(g_model_state_lock);
-    _llm = std::move(instance);
+    {
+        std::lock_guard lock(g_model_state_lock);
+        _llm = instance;
+    }
+    std::function<void(std::shared_ptr<ModelInstance>)> hook;
+    {
+        std::lock_guard lock(g_factory_lock);
+        hook = g_loaded_hook;
+    }
+    if (hook) hook(std::move(instance));
 }
 
 void store_error(std::string text) {
@@ -222,6 +231,11 @@ Reply reload_model_route(const Request&) {
 void set_instance_factory(InstanceFactory factory) {
     std::lock_guard lock(g_factory_lock);
     g_factory = std::move(factory);
+}
+
+void set_instance_loaded_hook(std::function<void(std::shared_ptr<ModelInstance>)> hook) {
+    std::lock_guard lock(g_factory_lock);
+    g_loaded_hook = std::move(hook);
 }
 
 }  // namespace quillmere

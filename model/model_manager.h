@@ -50,4 +50,8 @@ Reply reload_model_route(const Request&);
 using InstanceFactory = std::function<std::shared_ptr<ModelInstance>(const std::string& path, Layers layers)>;
 void set_instance_factory(InstanceFactory factory);
 
+// Called, outside every lock, with each instance that a load has just stored
+// (the generation side uses it to warm the prompt cache). Set during start-up.
+void set_instance_loaded_hook(std::function<void(std::shared_ptr<ModelInstance>)> hook);
+
 }  // namespace quillmere

@@ -107,8 +107,10 @@ Vocabulary make_vocabulary(const TinyGgufOptions& options) {
   for (char c = 'A'; c <= 'Z'; ++c) vocab.add(std::string(1, c), -10.0f, NORMAL);
   for (char c = '0'; c <= '9'; ++c) vocab.add(std::string(1, c), -10.0f, NORMAL);
   for (char c : std::string(".,:;!?'\"-()/")) vocab.add(std::string(1, c), -10.0f, NORMAL);
-  for (const char* word : WORDS) {
-    for (const std::string& spelled : {SPACE + word, std::string(word)}) {
+  std::vector<std::string> words(std::begin(WORDS), std::end(WORDS));
+  words.insert(words.end(), options.words.begin(), options.words.end());
+  for (const std::string& word : words) {
+    for (const std::string& spelled : {SPACE + word, word}) {
       for (std::size_t length = 2; length <= spelled.size(); ++length) {
         const std::string piece = spelled.substr(0, length);
         if (piece == SPACE) continue;

@@ -52,6 +52,9 @@ struct TinyGgufOptions {
   // generating there). Empty: none is named. Must be one of control_tokens.
   std::string end_of_turn_token = "<end_of_turn>";
   std::string chat_template = GEMMA_CHAT_TEMPLATE;  // empty: the file carries no template
+  // More words the vocabulary holds whole (with every prefix), so that a long text
+  // such as a real system prompt tokenises into about one token per word.
+  std::vector<std::string> words;
 };
 
 struct TinyGguf {

@@ -1,0 +1,201 @@
+// The completion engine: prompt reuse, decoding, sampling and text pieces.
+#include "note/completion.h"
+
+#include "note/chat_layout.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quillmere {
+namespace {
+
+std::size_t common_prefix(const std::vector<llama_token>& a, const std::vector<llama_token>& b) {
+    const auto [end_a, end_b] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return static_cast<std::size_t>(end_a - a.begin());
+}
+
+// The number of tokens at the start of every prompt with this system message:
+// the common prefix of two layouts that differ only in the user message.
+std::size_t shared_prefix_length(const llama_model* model, const std::string& system) {
+    const llama_vocab* vocab = llama_model_get_vocab(model);
+    const auto a = tokenize_prompt(vocab, lay_out_chat(model, system, "a"));
+    const auto b = tokenize_prompt(vocab, lay_out_chat(model, system, "b"));
+    return common_prefix(a, b);
+}
+
+std::string special_text(const llama_vocab* vocab, llama_token token) {
+    char buffer[64];
+    const int n = llama_token_to_piece(vocab, token, buffer, sizeof buffer, 0, true);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+std::string token_text(const llama_vocab* vocab, llama_token token) {
+    std::string text(32, '\0');
+    int n = llama_token_to_piece(vocab, token, text.data(), static_cast<int>(text.size()), 0, false);
+    if (n < 0) {
+        text.resize(static_cast<std::size_t>(-n));
+        n = llama_token_to_piece(vocab, token, text.data(), static_cast<int>(text.size()), 0, false);
+    }
+    if (n < 0) throw std::runtime_error("A generated token could not be turned into text.");
+    text.resize(static_cast<std::size_t>(n));
+    return text;
+}
+
+}  // namespace
+
+std::vector<llama_token> tokenize_prompt(const llama_vocab* vocab, const std::string& text) {
+    std::vector<llama_token> tokens(text.size() + 8);
+    int n = llama_tokenize(vocab, text.data(), static_cast<int>(text.size()), tokens.data(),
+                           static_cast<int>(tokens.size()), true, true);
+    if (n < 0) {
+        tokens.resize(static_cast<std::size_t>(-n));
+        n = llama_tokenize(vocab, text.data(), static_cast<int>(text.size()), tokens.data(),
+                           static_cast<int>(tokens.size()), true, true);
+    }
+    if (n < 0) throw std::runtime_error("The prompt could not be tokenized.");
+    tokens.resize(static_cast<std::size_t>(n));
+    return tokens;
+}
+
+Completion::Completion(ModelInstance& instance, const std::string& system, const std::string& user,
+                       SamplingSettings settings)
+    : instance_(instance), vocab_(llama_model_get_vocab(instance.model.get())), settings_(settings) {
+    prompt_ = tokenize_prompt(vocab_, lay_out_chat(instance.model.get(), system, user));
+    shared_prefix_ = std::min(shared_prefix_length(instance.model.get(), system), prompt_.size());
+}
+
+Completion::~Completion() {
+    // A token handed out but never decoded is simply not in the cache.
+}
+
+void Completion::forget_cache() {
+    llama_memory_clear(llama_get_memory(instance_.context.get()), true);
+    instance_.cached_tokens.clear();
+}
+
+void Completion::decode(const llama_token* tokens, std::size_t count) {
+    llama_context* ctx = instance_.context.get();
+    const std::size_t batch = std::max<std::size_t>(1, llama_n_batch(ctx));
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t n = std::min(batch, count - done);
+        const int status = llama_decode(ctx, llama_batch_get_one(const_cast<llama_token*>(tokens + done), static_cast<int>(n)));
+        if (status != 0) {
+            // The memory may hold part of the batch: start from nothing next time.
+            forget_cache();
+            throw std::runtime_error("The model could not process the text (llama.cpp decode status " +
+                                     std::to_string(status) + ").");
+        }
+        instance_.cached_tokens.insert(instance_.cached_tokens.end(), tokens + done, tokens + done + n);
+        done += n;
+    }
+}
+
+void Completion::start() {
+    const std::size_t context_length = llama_n_ctx(instance_.context.get());
+    if (prompt_.size() >= context_length) {
+        throw std::runtime_error("The session record is too long for the model: the prompt takes " +
+                                 std::to_string(prompt_.size()) + " tokens of the " +
+                                 std::to_string(context_length) + " the model can hold.");
+    }
+    max_new_ = static_cast<int>(std::min<std::size_t>(settings_.max_new_tokens, context_length - prompt_.size()));
+    load_prompt();
+    llama_sampler_chain_params params = llama_sampler_chain_default_params();
+    sampler_.reset(llama_sampler_chain_init(params));
+    llama_sampler_chain_add(sampler_.get(), llama_sampler_init_top_p(settings_.top_p, 1));
+    llama_sampler_chain_add(sampler_.get(), llama_sampler_init_temp(settings_.temperature));
+    llama_sampler_chain_add(sampler_.get(), llama_sampler_init_dist(settings_.seed));
+}
+
+void Completion::warm() {
+    ended_ = true;
+    if (shared_prefix_ == 0 || prompt_.size() >= llama_n_ctx(instance_.context.get())) return;
+    // The shared part and one token more (load_prompt always decodes one token
+    // past the boundary); the next note cuts back to the boundary.
+    prompt_.resize(shared_prefix_ + 1);
+    load_prompt();
+}
+
+// Every prompt is decoded in two parts: the shared system part [0, boundary),
+// then the note's own part. A context that already holds the shared part (and
+// perhaps more) is cut back to the boundary, so a warm note decodes exactly the
+// batches a fresh context would and produces the very same logits; the few
+// tokens the notes may share beyond it are read again.
+void Completion::load_prompt() {
+    llama_context* ctx = instance_.context.get();
+    const bool sliding_window = llama_model_n_swa(instance_.model.get()) > 0;
+    auto& cached = instance_.cached_tokens;
+    auto& saved = instance_.checkpoint_tokens;
+    // At least the last prompt token is decoded, so that its logits are fresh.
+    const std::size_t boundary = std::min(shared_prefix_, prompt_.size() - 1);
+    const auto holds_boundary = [&](const std::vector<llama_token>& tokens) {
+        return boundary > 0 && tokens.size() >= boundary && std::equal(prompt_.begin(), prompt_.begin() + static_cast<long>(boundary), tokens.begin());
+    };
+
+    std::size_t start = 0;
+    if (holds_boundary(cached) && cached.size() == boundary) {
+        start = boundary;  // nothing to cut
+    } else if (holds_boundary(cached) && !sliding_window &&
+               llama_memory_seq_rm(llama_get_memory(ctx), 0, static_cast<llama_pos>(boundary), -1)) {
+        cached.resize(boundary);
+        start = boundary;
+    } else {
+        // A sliding-window memory has dropped old positions and cannot be cut
+        // back: restore the state saved at the boundary, or read everything.
+        forget_cache();
+        if (holds_boundary(saved) && saved.size() == boundary &&
+            llama_state_seq_set_data(ctx, instance_.checkpoint_state.data(), instance_.checkpoint_state.size(), 0) != 0) {
+            cached = saved;
+            start = boundary;
+        } else {
+            forget_cache();
+        }
+    }
+    reused_ = static_cast<int>(start);
+
+    if (start < boundary) {
+        decode(prompt_.data() + start, boundary - start);
+        start = boundary;
+        if (sliding_window && !(holds_boundary(saved) && saved.size() == boundary)) {
+            const std::size_t size = llama_state_seq_get_size(ctx, 0);
+            instance_.checkpoint_state.resize(size);
+            if (llama_state_seq_get_data(ctx, instance_.checkpoint_state.data(), size, 0) == size) {
+                saved.assign(prompt_.begin(), prompt_.begin() + static_cast<long>(boundary));
+            } else {
+                saved.clear();
+                instance_.checkpoint_state.clear();
+            }
+        }
+    }
+    decode(prompt_.data() + start, prompt_.size() - start);
+}
+
+std::optional<std::string> Completion::next_piece() {
+    if (ended_) return std::nullopt;
+    if (undecoded_) {
+        const llama_token token = *undecoded_;
+        undecoded_.reset();
+        decode(&token, 1);
+    }
+    const auto finish = [&]() -> std::optional<std::string> {
+        ended_ = true;
+        // Bytes that never completed a character are handed over as they are.
+        std::string rest = pieces_.finish();
+        if (rest.empty()) return std::nullopt;
+        return rest;
+    };
+    if (static_cast<int>(generated_.size()) >= max_new_) return finish();
+
+    const llama_token token = llama_sampler_sample(sampler_.get(), instance_.context.get(), -1);
+    if (llama_vocab_is_eog(vocab_, token)) return finish();
+    generated_.push_back(token);
+    undecoded_ = token;
+    if (llama_vocab_is_control(vocab_, token)) return pieces_.control(special_text(vocab_, token));
+    return pieces_.text(token_text(vocab_, token));
+}
+
+void warm_prompt_prefix(ModelInstance& instance, const std::string& system) {
+    if (!instance.model || !instance.context) return;
+    Completion(instance, system, "", SamplingSettings{}).warm();
+}
+
+}  // namespace quillmere

@@ -1,0 +1,80 @@
+// One streamed chat completion on a model instance, keeping the prompt warm.
+//
+// The context keeps the tokens of the last prompt (and what was generated after
+// it). A new prompt reuses the longest common token prefix and decodes only the
+// rest. Memories that cannot be cut back (sliding-window attention drops old
+// positions) are instead restored from a saved state taken at a token boundary
+// that every prompt shares; where neither applies the whole prompt is read
+// again. The context never continues from a state that does not match its tokens.
+//
+// REQUIRES: the caller holds the instance's completion_lock for the whole life
+// of a Completion (and of warm_prompt_prefix).
+#pragma once
+
+#include "model/model_instance.h"
+#include "note/text_pieces.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillmere {
+
+struct SamplingSettings {
+    float temperature = 0.3f;
+    float top_p = 0.9f;
+    int max_new_tokens = 2048;
+    std::uint32_t seed = LLAMA_DEFAULT_SEED;  // random
+};
+
+class Completion {
+public:
+    Completion(ModelInstance& instance, const std::string& system, const std::string& user, SamplingSettings settings);
+    ~Completion();
+    Completion(const Completion&) = delete;
+    Completion& operator=(const Completion&) = delete;
+
+    // Tokenizes and decodes the prompt. Throws std::runtime_error when it does
+    // not fit the context or cannot be decoded.
+    void start();
+    // The text of the next generated token: whole UTF-8 characters only (an
+    // incomplete one is held back), empty for tokens that carry no text (control
+    // tokens, a thought channel). Nothing once the completion has ended.
+    std::optional<std::string> next_piece();
+    // Decodes only the part of the prompt that every prompt with this system
+    // message shares, leaving it in the cache; generates nothing.
+    void warm();
+
+    int prompt_token_count() const { return static_cast<int>(prompt_.size()); }
+    int reused_token_count() const { return reused_; }
+    const std::vector<llama_token>& generated_tokens() const { return generated_; }
+
+private:
+    void load_prompt();
+    void decode(const llama_token* tokens, std::size_t count);
+    void forget_cache();
+
+    ModelInstance& instance_;
+    const llama_vocab* vocab_;
+    SamplingSettings settings_;
+    std::vector<llama_token> prompt_;
+    std::vector<llama_token> generated_;
+    std::size_t shared_prefix_ = 0;  // tokens every prompt shares (the system part)
+    int reused_ = 0;
+    int max_new_ = 0;
+    llama_sampler_ptr sampler_;
+    std::optional<llama_token> undecoded_;  // sampled, handed out, not yet decoded
+    TextPieces pieces_;
+    bool ended_ = false;
+};
+
+// Decodes the part of the templated prompt that every note shares, so that the
+// first note after a load starts warm. Does nothing for an instance without a
+// model.
+void warm_prompt_prefix(ModelInstance& instance, const std::string& system);
+
+// The tokens of `text` as the model reads a templated prompt.
+std::vector<llama_token> tokenize_prompt(const llama_vocab* vocab, const std::string& text);
+
+}  // namespace quillmere

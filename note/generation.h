@@ -1,0 +1,25 @@
+// POST /generate: checks the record, obtains the model, builds the user prompt
+// and answers with the note as an event stream of token events closed by a
+// done or an error event. Nothing of the note is kept or logged.
+#pragma once
+
+#include "model/model_instance.h"
+#include "service/http.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace quillmere {
+
+Reply generate(const Request& request);
+
+// Decodes the shared part of the prompt on a freshly loaded instance, on a
+// thread of its own, so that the first note starts warm.
+void warm_in_background(std::shared_ptr<ModelInstance> instance);
+
+// Test seams: the sampling seed (by default a random one) and the limit on new
+// tokens (by default 2048) of every later note.
+void set_generation_seed(std::uint32_t seed);
+void set_generation_token_limit(int limit);
+
+}  // namespace quillmere

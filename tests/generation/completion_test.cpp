@@ -1,0 +1,151 @@
+// The completion engine on tiny random models: the chat layout, prompt reuse
+// that gives exactly the tokens of a fresh context, and the context limit.
+#include "model/model_instance.h"
+#include "note/chat_layout.h"
+#include "note/completion.h"
+#include "note/system_prompt.h"
+#include "note/user_prompt.h"
+#include "support/program.h"
+#include "support/note_model.h"
+
+#include <gtest/gtest.h>
+
+namespace quillmere {
+namespace {
+
+using testing::TempDir;
+
+const std::string SYSTEM(SYSTEM_PROMPT);
+
+TEST(ChatLayout, TurnMarkerTemplatesAreLaidOutAsTheirTemplateRendersThem) {
+    const std::string plain = "{{ bos_token }}{% for m in messages %}<|turn>{{ m.role }}\n{{ m.content | trim }}<turn|>\n{% endfor %}"
+                              "{% if add_generation_prompt %}{{ '<|turn>model\\n' }}{% endif %}";
+    EXPECT_EQ(lay_out_chat_with_template(plain.c_str(), "  Be brief.\n", "\nNotes here\n"),
+              "<|turn>system\nBe brief.<turn|>\n<|turn>user\nNotes here<turn|>\n<|turn>model\n");
+    const std::string closing = plain + "{% if not enable_thinking %}{{ '<|channel>thought\\n<channel|>' }}{% endif %}";
+    EXPECT_EQ(lay_out_chat_with_template(closing.c_str(), "S", "U"),
+              "<|turn>system\nS<turn|>\n<|turn>user\nU<turn|>\n<|turn>model\n<|channel>thought\n<channel|>");
+}
+
+TEST(ChatLayout, OtherTemplatesGoThroughLlamaCpp) {
+    const std::string text = lay_out_chat_with_template(GEMMA_CHAT_TEMPLATE, "System rules.", "The notes.");
+    EXPECT_NE(text.find("<start_of_turn>user\n"), std::string::npos) << text;
+    EXPECT_LT(text.find("System rules."), text.find("The notes."));
+    EXPECT_TRUE(text.ends_with("<start_of_turn>model\n")) << text;
+    EXPECT_THROW(lay_out_chat_with_template("{% weird template nobody knows %}", "a", "b"), std::runtime_error);
+}
+
+class CompletionTest : public ::testing::TestWithParam<TinyArchitecture> {
+protected:
+    std::shared_ptr<ModelInstance> load(const std::filesystem::path& path) {
+        init_inference_library();
+        return create_model_instance(path.string(), Layers::None);
+    }
+    std::filesystem::path write_model(const std::string& name) {
+        write_note_model(dir.path() / name, GetParam());
+        return dir.path() / name;
+    }
+    static std::vector<llama_token> run(ModelInstance& instance, const std::string& user, int* reused = nullptr) {
+        SamplingSettings settings;
+        settings.seed = 1234;
+        settings.max_new_tokens = 24;
+        std::lock_guard lock(instance.completion_lock);
+        Completion completion(instance, SYSTEM, user, settings);
+        completion.start();
+        while (completion.next_piece()) {
+        }
+        if (reused) *reused = completion.reused_token_count();
+        return completion.generated_tokens();
+    }
+    TempDir dir;
+};
+
+Json record(const std::string& notes, const std::string& client) {
+    return Json{{"client_id", client}, {"session_type", "Telehealth (video)"}, {"notes", notes}};
+}
+
+TEST_P(CompletionTest, ReusedPrefixesGiveTheTokensOfAFreshContext) {
+    const auto path = write_model("model.gguf");
+    auto warm = load(path);
+    {
+        std::lock_guard lock(warm->completion_lock);
+        warm_prompt_prefix(*warm, SYSTEM);
+    }
+    const std::string users[] = {
+        build_user_prompt(record("Client reports work stress; practiced breathing.", "J.D.")),
+        build_user_prompt(record("Client reports better sleep.", "J.D.")),
+        build_user_prompt(record("Discussed a conflict with a sibling; used role play.", "A.B.")),
+        build_user_prompt(record("Client reports better sleep.", "J.D.")),
+    };
+    for (const std::string& user : users) {
+        int reused = 0;
+        const auto with_reuse = run(*warm, user, &reused);
+        EXPECT_GT(reused, 0);
+        auto fresh = load(path);
+        EXPECT_EQ(with_reuse, run(*fresh, user)) << "after reusing " << reused << " tokens";
+    }
+}
+
+TEST_P(CompletionTest, APromptThatDoesNotFitFailsAndTheNextOneWorks) {
+    auto instance = load(write_model("model.gguf"));
+    std::lock_guard lock(instance->completion_lock);
+    Completion too_long(*instance, SYSTEM, build_user_prompt(record(std::string(60000, 'w'), "J.D.")), SamplingSettings{});
+    try {
+        too_long.start();
+        FAIL() << "a prompt longer than the context started";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_NE(std::string(failure.what()).find("too long"), std::string::npos) << failure.what();
+    }
+    SamplingSettings short_run;
+    short_run.max_new_tokens = 4;
+    Completion next(*instance, SYSTEM, build_user_prompt(record("Short notes.", "J.D.")), short_run);
+    next.start();
+    int pieces = 0;
+    while (next.next_piece()) ++pieces;
+    EXPECT_GT(pieces, 0);
+    EXPECT_LE(next.generated_tokens().size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Architectures, CompletionTest,
+                         ::testing::Values(TinyArchitecture::Llama, TinyArchitecture::Gemma3),
+                         [](const auto& info) { return info.param == TinyArchitecture::Llama ? "Llama" : "SlidingWindow"; });
+
+}  // namespace
+}  // namespace quillmere
+
+namespace quillmere {
+namespace {
+
+TEST(TurnMarkerModel, LaysOutItsTurnsAndNeverShowsControlTokens) {
+    TempDir dir;
+    TinyGgufOptions options = note_model_options(dir.path() / "turns.gguf");
+    options.control_tokens = TURN_CONTROL_TOKENS;
+    options.end_of_turn_token = "<turn|>";
+    options.chat_template = TURN_CHAT_TEMPLATE;
+    write_tiny_gguf(options);
+    init_inference_library();
+    auto instance = create_model_instance(options.path.string(), Layers::None);
+
+    const std::string text = lay_out_chat(instance->model.get(), SYSTEM, "Notes.");
+    EXPECT_EQ(text.rfind("<|turn>system\n", 0), 0u);
+    EXPECT_NE(text.find("<turn|>\n<|turn>user\nNotes.<turn|>\n<|turn>model\n"), std::string::npos);
+    const llama_vocab* vocab = llama_model_get_vocab(instance->model.get());
+    const auto tokens = tokenize_prompt(vocab, text);
+    EXPECT_EQ(std::count_if(tokens.begin(), tokens.end(), [&](llama_token t) { return llama_vocab_is_control(vocab, t); }),
+              6);  // <|turn> and <turn|> around each of the three turns
+
+    SamplingSettings settings;
+    settings.seed = 99;
+    settings.max_new_tokens = 300;
+    std::lock_guard lock(instance->completion_lock);
+    Completion completion(*instance, SYSTEM, "Notes.", settings);
+    completion.start();
+    std::string joined;
+    while (auto piece = completion.next_piece()) joined += *piece;
+    EXPECT_EQ(joined.find("<|"), std::string::npos);
+    EXPECT_EQ(joined.find("|>"), std::string::npos);
+    EXPECT_FALSE(completion.generated_tokens().empty());
+}
+
+}  // namespace
+}  // namespace quillmere

@@ -1,0 +1,273 @@
+// POST /generate over HTTP, in-process on a port of the test's own, with the
+// tiny model loaded through the real loader: the order of the checks, the
+// stream's framing and content, and how it shares the model with others.
+#include "host/log.h"
+#include "model/model_manager.h"
+#include "note/completion.h"
+#include "note/generation.h"
+#include "note/system_prompt.h"
+#include "note/user_prompt.h"
+#include "support/program.h"
+#include "support/note_model.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <future>
+#include <thread>
+
+namespace quillmere {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TempDir;
+
+constexpr int TOKEN_LIMIT = 48;  // keeps each note short on the tiny model
+const std::string NOTES_BODY = R"({"client_id": "J.D.", "session_type": "In person", "notes": "Client reports work stress."})";
+
+// Splits a stream body into its events, checking the framing of each.
+std::vector<Json> events_of(const std::string& body) {
+    std::vector<Json> events;
+    std::size_t at = 0;
+    while (at < body.size()) {
+        EXPECT_EQ(body.compare(at, 6, "data: "), 0) << body.substr(at, 40);
+        const std::size_t end = body.find("\n\n", at);
+        EXPECT_NE(end, std::string::npos);
+        if (end == std::string::npos) break;
+        const std::string line = body.substr(at + 6, end - at - 6);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        events.push_back(parse_json(line));
+        at = end + 2;
+    }
+    return events;
+}
+
+class GenerationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("HOME", home.path().c_str(), 1);
+        prepare_data_dir();
+        init_model_state();
+        set_instance_loaded_hook(nullptr);
+        set_generation_seed(4321);
+        set_generation_token_limit(TOKEN_LIMIT);
+        std::filesystem::create_directories(MODEL_DIR);
+        app = std::make_unique<App>((home.path() / "t").string(), (home.path() / "s").string());
+        app->route("GET", "/health", health);
+        app->route("GET", "/reload-model", reload_model_route);
+        app->route("POST", "/generate", generate);
+        port = app->start_in_background();
+    }
+    void TearDown() override {
+        app.reset();
+        set_generation_token_limit(2048);
+        set_instance_factory(nullptr);
+    }
+    void write_model() {
+        write_note_model(MODEL_PATH);
+    }
+    httplib::Client client() const {
+        httplib::Client c("127.0.0.1", port);
+        c.set_read_timeout(60, 0);
+        return c;
+    }
+    httplib::Result post(const std::string& body, const char* type = "application/json") {
+        return client().Post("/generate", body, type);
+    }
+    // A raw connection that posts a note and reads its stream at its own pace.
+    int open_stream(const std::string& body) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+        const std::string request = "POST /generate HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                    "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        send(fd, request.data(), request.size(), 0);
+        return fd;
+    }
+    static std::string read_some(int fd) {
+        char buffer[8192];
+        const auto n = recv(fd, buffer, sizeof buffer, 0);
+        return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    }
+    static std::string read_until(int fd, const std::string& marker) {
+        std::string text;
+        while (text.find(marker) == std::string::npos) {
+            const std::string more = read_some(fd);
+            if (more.empty()) break;
+            text += more;
+        }
+        return text;
+    }
+
+    TempDir home;
+    std::unique_ptr<App> app;
+    int port = 0;
+};
+
+TEST_F(GenerationTest, ChecksRunInTheirOrderBeforeAnyStream) {
+    struct Case {
+        const char* name;
+        std::string body;
+        bool model;
+        int status;
+        std::string reply;  // the JSON body, or "" for the service's HTML pages
+    };
+    const std::string no_notes = "{\"error\":\"No session notes provided.\"}\n";
+    const std::string not_downloaded = "{\"error\":\"AI model not yet downloaded. Please complete setup first.\"}\n";
+    const Case cases[] = {
+        {"not JSON", "{notes", false, 400, ""},
+        {"zero length", "", false, 400, ""},
+        {"null", "null", false, 400, no_notes},
+        {"empty object", "{}", false, 400, no_notes},
+        {"empty array", "[]", false, 400, no_notes},
+        {"false", "false", false, 400, no_notes},
+        {"no notes", R"({"client_id": "J.D."})", false, 400, no_notes},
+        {"blank notes", "{\"notes\": \" \\n\\t\\u00a0\"}", false, 400, no_notes},
+        {"no model file", NOTES_BODY, false, 503, not_downloaded},
+        {"goals null, no model", R"({"notes": "x", "treatment_goals": null})", false, 503, not_downloaded},
+        {"a non-empty array", "[1]", false, 500, ""},
+        {"notes null", R"({"notes": null})", false, 500, ""},
+        {"notes a number", R"({"notes": 5})", false, 500, ""},
+        {"goals null, model held", R"({"notes": "x", "treatment_goals": null})", true, 500, ""},
+        {"a risk field as a number", R"({"notes": "x", "safety_assessment": {"areas": [{"level": 3}]}})", true, 500, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.model && !get_llm()) {
+            write_model();
+            ASSERT_NE(get_llm(), nullptr);
+        }
+        auto res = post(c.body, "text/plain");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        if (c.reply.empty()) {
+            EXPECT_EQ(res->get_header_value("Content-Type"), "text/html; charset=utf-8");
+        } else {
+            EXPECT_EQ(res->get_header_value("Content-Type"), "application/json");
+            EXPECT_EQ(res->body, c.reply);
+        }
+    }
+}
+
+TEST_F(GenerationTest, WhileTheModelLoadsTheAnswerIsToWait) {
+    write_model();
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    set_instance_factory([released](const std::string&, Layers) {
+        released.wait();
+        return std::make_shared<ModelInstance>();
+    });
+    auto loading = std::async(std::launch::async, get_llm);
+    while (!model_loading()) std::this_thread::sleep_for(5ms);
+    auto res = post(NOTES_BODY);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 503);
+    EXPECT_EQ(res->body, "{\"error\":\"Model is still loading \\u2014 please wait a moment.\"}\n");
+    auto health_now = client().Get("/health");
+    ASSERT_TRUE(health_now);
+    EXPECT_NE(health_now->body.find("\"status\":\"loading\""), std::string::npos);
+    release.set_value();
+    loading.get();
+}
+
+TEST_F(GenerationTest, StreamsTheModelsTextAsTokenEventsAndOneDoneEvent) {
+    write_model();
+    auto instance = get_llm();
+    ASSERT_NE(instance, nullptr);
+    auto res = post(NOTES_BODY);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Type"), "text/event-stream; charset=utf-8");
+    EXPECT_EQ(res->get_header_value("Cache-Control"), "no-cache");
+    EXPECT_EQ(res->get_header_value("X-Accel-Buffering"), "no");
+    const auto events = events_of(res->body);
+    ASSERT_GE(events.size(), 2u);
+    std::string joined;
+    for (std::size_t i = 0; i + 1 < events.size(); ++i) {
+        ASSERT_EQ(events[i].size(), 1u);
+        ASSERT_TRUE(events[i].contains("token"));
+        EXPECT_FALSE(events[i]["token"].get<std::string>().empty());
+        joined += events[i]["token"].get<std::string>();
+    }
+    EXPECT_EQ(write_event_json(events.back()), R"({"done": true})");
+
+    // The same completion run directly gives the same text.
+    SamplingSettings settings;
+    settings.seed = 4321;
+    settings.max_new_tokens = TOKEN_LIMIT;
+    std::lock_guard lock(instance->completion_lock);
+    Completion direct(*instance, std::string(SYSTEM_PROMPT), build_user_prompt(parse_json(NOTES_BODY)), settings);
+    direct.start();
+    std::string expected;
+    while (auto piece = direct.next_piece()) expected += *piece;
+    // Bytes that form no character (a random model emits them) travel as U+FFFD.
+    EXPECT_EQ(joined, parse_json(write_event_json(Json(expected))).get<std::string>());
+    EXPECT_FALSE(joined.empty());
+}
+
+TEST_F(GenerationTest, APromptThatDoesNotFitIsAnErrorEventInAStream) {
+    write_model();
+    ASSERT_NE(get_llm(), nullptr);
+    const Json body = {{"notes", std::string(60000, 'n')}};
+    auto res = post(body.dump());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    const auto events = events_of(res->body);
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_TRUE(events[0].contains("error"));
+    EXPECT_NE(events[0]["error"].get<std::string>().find("too long"), std::string::npos);
+}
+
+TEST_F(GenerationTest, OneNoteAtATimeAndTheRestOfTheServiceAnswersMeanwhile) {
+    set_generation_token_limit(400);  // long enough to still be writing while the others ask
+    write_model();
+    ASSERT_NE(get_llm(), nullptr);
+    const int first = open_stream(NOTES_BODY);
+    ASSERT_GE(first, 0);
+    ASSERT_NE(read_until(first, "data: ").find("200 OK"), std::string::npos);
+
+    auto second = post(NOTES_BODY);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->status, 503);
+    EXPECT_EQ(second->body,
+              "{\"error\":\"Another note is being written \\u2014 please wait for it to finish.\"}\n");
+    auto health_now = client().Get("/health");
+    ASSERT_TRUE(health_now);
+    EXPECT_EQ(health_now->status, 200);
+
+    // A reload during the stream: the stream runs to its done event on its instance.
+    auto reload = client().Get("/reload-model");
+    ASSERT_TRUE(reload);
+    const std::string rest = read_until(first, "{\"done\": true}");
+    EXPECT_NE(rest.find("data: {\"done\": true}\n\n"), std::string::npos);
+    close(first);
+}
+
+TEST_F(GenerationTest, AClientThatGoesAwayFreesTheModelForTheNextNote) {
+    write_model();
+    ASSERT_NE(get_llm(), nullptr);
+    const int fd = open_stream(NOTES_BODY);
+    ASSERT_GE(fd, 0);
+    read_until(fd, "data: {\"token\"");
+    close(fd);
+    // The producer stops at its next event; then the next note runs.
+    auto next = post(NOTES_BODY);
+    for (int i = 0; i < 100 && next && next->status != 200; ++i) {
+        std::this_thread::sleep_for(20ms);
+        next = post(NOTES_BODY);
+    }
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->status, 200);
+    EXPECT_EQ(write_event_json(events_of(next->body).back()), R"({"done": true})");
+}
+
+}  // namespace
+}  // namespace quillmere
