@@ -36,14 +36,10 @@ function headerOf(line) {
   return { index, rest, standalone: rest === '' };
 }
 
-// Leading and trailing blank lines go, and trailing spaces of the last line;
-// the text inside stays as written.
+// A section's text: the lines as written, without the blank lines and spaces
+// around them.
 function tidy(lines) {
-  let start = 0;
-  let end = lines.length;
-  while (start < end && lines[start].trim() === '') start += 1;
-  while (end > start && lines[end - 1].trim() === '') end -= 1;
-  return lines.slice(start, end).join('\n').replace(/[ \t]+$/, '');
+  return lines.join('\n').trim();
 }
 
 // Returns { sections: {s, o, a, p}, found: [keys whose header was found],

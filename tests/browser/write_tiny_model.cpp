@@ -1,10 +1,13 @@
 // Writes the tiny random-weight test model to the path given on the command line,
 // for the end-to-end browser tests, which are driven from node and need a model file
-// that the real program can load. Single-threaded; exits 0 when the file is written.
-#include "support/tiny_gguf.h"
+// that the real program can load and run a whole note prompt on. The note model's
+// vocabulary holds the words of the prompts, so the prompt fits the model's context.
+// Single-threaded; exits 0 when the file is written.
+#include "support/note_model.h"
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,9 +15,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        quillmere::TinyGgufOptions options;
-        options.path = argv[1];
-        quillmere::write_tiny_gguf(options);
+        const std::filesystem::path path = argv[1];
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+        quillmere::write_note_model(path);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "writing the tiny model failed: %s\n", failure.what());
         return 1;

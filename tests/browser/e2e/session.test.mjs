@@ -231,7 +231,7 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
   const sections = await page.evaluate(() => ['s', 'o', 'a', 'p'].map((key) => document.getElementById(`section-${key}`).value));
   const notices = await page.locator('#notice-list').textContent();
   if (/without its section headings/.test(notices)) {
-    assert.equal(sections[0], streamed.trim());
+    assert.equal(sections[0], streamed.replace(/\r\n?/g, '\n').trim());
     assert.deepEqual(sections.slice(1), ['', '', '']);
   } else {
     assert.ok(sections.join('').length > 0);
@@ -262,6 +262,8 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
 test('Stop ends a note mid-stream, and the next note is written in full', { timeout: 240000 }, async () => {
   await withThrottle(400, async () => {
     await page.locator('#generate-button').click();
+    // A note left unexported by an earlier failure is replaced without fuss.
+    if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
     await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0, { timeout: 60000, what: 'the first text' });
     await page.keyboard.press('Escape');
     await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop to take effect' });
@@ -343,10 +345,12 @@ test('the page stayed on its own origin and raised no errors', () => {
   assert.deepEqual(seen.consoleErrors, [], 'no script errors and no refusals by the content security policy');
 });
 
-test('the browser profile holds nothing of the session', { timeout: 30000 }, async () => {
+test('neither the browser profile nor the application log holds anything of the session', { timeout: 30000 }, async () => {
   await context.close();
   context = null;
+  const log = fs.readFileSync(path.join(home, '.quillmere_app', 'app.log'), 'utf8');
   for (const marker of [CLIENT_ID, NOTES_MARKER, EDITED_SUBJECTIVE]) {
     assert.deepEqual(filesContaining(profile, marker), [], `"${marker}" was written to the browser profile`);
+    assert.equal(log.includes(marker), false, `"${marker}" was written to the application log`);
   }
 });
