@@ -1,8 +1,8 @@
 // The page's entry point: wires the status bar, the session form, the note pane
 // and the diagnostics panel together, and owns what spans them: keyboard
 // shortcuts, the confirmation dialog, "Clear session", and the question before
-// leaving with a note that was not exported. Nothing of a session is written
-// to browser storage of any kind. Main thread.
+// leaving with a note that was not exported or a download under way. Nothing of
+// a session is written to browser storage of any kind. Main thread.
 
 import { createDiagnostics } from './diagnostics.mjs';
 import { announce, byId, isMac } from './dom.mjs';
@@ -73,8 +73,10 @@ function start() {
     announce('Session cleared');
   });
 
+  // Leaving ends a download in progress too (the service stops it when the page
+  // goes), so that asks as well.
   window.addEventListener('beforeunload', (event) => {
-    if (!note.hasUnexported()) return;
+    if (!note.hasUnexported() && !status.downloading) return;
     event.preventDefault();
     event.returnValue = '';
   });

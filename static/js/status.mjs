@@ -172,6 +172,7 @@ export function createStatusBar({ openDiagnostics }) {
 
   return {
     get state() { return state; },
+    get downloading() { return downloading; },
     // Called when something suggests the model's state moved (a 503 reply).
     refresh: poll,
   };
