@@ -85,7 +85,8 @@ export function createForm({ onChange }) {
       el('option', { value: '', text: '—' }),
       ...element.options.map((option) => el('option', { value: option, text: option })));
     const detail = el('input', { type: 'text', autocomplete: 'off', 'aria-label': `${element.label}, in your words`, placeholder: 'Your words' });
-    mseList.append(el('label', { for: selectId, text: element.label }), select, detail);
+    // A break opportunity after a slash lets "Attention/Concentration" wrap.
+    mseList.append(el('label', { for: selectId, text: element.label.replace('/', '/\u200b') }), select, detail);
     return { label: element.label, select, detail };
   });
 
