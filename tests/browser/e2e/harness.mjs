@@ -52,25 +52,17 @@ async function answers(url) {
   }
 }
 
-// Starts the program with HOME = `home`. Its download client is pointed at a
-// proxy that refuses connections, so the model download fails at once instead
-// of reaching the internet, whatever the machine's network allows.
+// Starts the program with HOME = `home` and nothing else from the caller's
+// environment but PATH.
 export async function startProgram(binary, home) {
   if (await answers(`${BASE}/health`)) {
     throw new Error('Something already answers on 127.0.0.1:5001; stop it before running the browser tests.');
   }
   const outputPath = path.join(home, 'program-output.txt');
   const output = fs.openSync(outputPath, 'a');
-  const refused = 'http://127.0.0.1:9';
   const child = spawn(binary, [], {
     cwd: home,
-    env: {
-      PATH: process.env.PATH,
-      HOME: home,
-      LANG: 'C.UTF-8',
-      https_proxy: refused, HTTPS_PROXY: refused, http_proxy: refused, HTTP_PROXY: refused, ALL_PROXY: refused, all_proxy: refused,
-      no_proxy: '', NO_PROXY: '',
-    },
+    env: { PATH: process.env.PATH, HOME: home, LANG: 'C.UTF-8' },
     stdio: ['ignore', output, output],
   });
   fs.closeSync(output);

@@ -117,10 +117,15 @@ test('first run: the status bar offers the download and shows its failure', { ti
   await download.click();
   // The refused connection may fail faster than a screenshot can be taken.
   if ((await statusText()) === 'Downloading the model…') await shot('download-connecting');
-  // The hub is unreachable in the tests; a download that really ran would show megabytes.
+  // The model hub must be unreachable where these tests run. A download that
+  // really runs shows megabytes: leaving the page then stops it at its next
+  // piece, and the test fails.
   await waitFor(async () => {
     const progress = await page.locator('#download-msg').textContent();
-    if (/\d+ MB of \d+ MB/.test(progress)) throw new Error(`the model download is really running (${progress}); the tests must not download it`);
+    if (/\d+ MB of \d+ MB/.test(progress)) {
+      await page.goto('about:blank');
+      throw new Error(`the model download really ran (${progress}); run these tests where the model hub cannot be reached`);
+    }
     return page.locator('#status-error').isVisible();
   }, { timeout: 130000, what: 'the download error' });
   assert.match(await page.locator('#status-error').textContent(), /Download failed/);
