@@ -4,6 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 15
 
 .PHONY: setup configure build run test test-asan bench install package clean
 
@@ -19,12 +20,14 @@ build: configure
 run: build
 	./$(BUILD)/quillmere
 
-# The unit tests also run under AddressSanitizer and UBSan in a build of their own.
+# Every test in build/; the unit tests again under AddressSanitizer and UBSan in a
+# build of their own; then a short run of each libFuzzer target.
 test: build
+	cd $(BUILD) && ctest --output-on-failure
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DQUILLMERE_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -L unit
-	cd $(BUILD) && ctest --output-on-failure
+	scripts/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	@cmake --build $(BUILD) --target bench
