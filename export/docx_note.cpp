@@ -209,7 +209,7 @@ docx::Document build_progress_note(const SessionRecord& record, const std::tm& g
         doc.add_paragraph();
         format_run(doc.add_paragraph(def.heading),
                    {.bold = true, .underline = docx::Underline::Single, .size = 13, .color = def.color});
-        const std::string& text = record.sections[i];
+        const std::string& text = record.sections[i];  // s, o, a, p: the order of section_defs
         docx::Paragraph& body = doc.add_paragraph(text.empty() ? std::string(PLACEHOLDER) : text);
         body.space_before = docx::points(4);
         body.space_after = docx::points(8);
