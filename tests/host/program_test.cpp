@@ -111,6 +111,17 @@ TEST_F(ProgramTest, ServesThePageAndItsOwnErrorReplies) {
     EXPECT_NE(page->body.find("<html"), std::string::npos);
     EXPECT_EQ(client.Get("/health/")->status, 404);
     EXPECT_EQ(client.Get("/static/../templates/index.html")->status, 404);
+    auto wrong_method = client.Get("/generate");
+    ASSERT_TRUE(wrong_method);
+    EXPECT_EQ(wrong_method->status, 405);
+    EXPECT_EQ(wrong_method->get_header_value("Allow"), "POST");
+    auto unreadable = client.Post("/generate", "{\"notes\": ", "text/plain");
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->status, 400);
+    EXPECT_EQ(unreadable->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    auto foreign_origin = client.Post("/export/docx", {{"Origin", "https://evil.example"}}, "{}", "text/plain");
+    ASSERT_TRUE(foreign_origin);
+    EXPECT_EQ(foreign_origin->status, 403);
     auto foreign = client.Get("/", {{"Host", "attacker.example:5001"}});
     ASSERT_TRUE(foreign);
     EXPECT_EQ(foreign->status, 403);
