@@ -22,6 +22,13 @@ int run_program();
 // Throws when the port cannot be taken.
 void _run_server();
 
+// For the thread that runs the GUI loop, whose toolkit starts helper programs
+// (WebKit's processes): unblocks SIGTERM, SIGINT and SIGHUP in the calling thread, so
+// that programs started from it begin with them unblocked. A signal that then lands
+// on this thread, or on a thread it starts, is handed on to the thread that performs
+// the hard exit.
+void unblock_termination_signals_on_this_thread();
+
 bool is_packaged();
 const std::string& resource_base();  // `_base`
 

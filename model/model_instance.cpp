@@ -2,6 +2,8 @@
 // called from any thread; the backends are loaded exactly once.
 #include "model/model_instance.h"
 
+#include "host/packaging.h"
+
 #include <ggml-backend.h>
 
 #include <algorithm>
@@ -17,6 +19,15 @@ namespace {
 
 void silent_log(ggml_log_level, const char*, void*) {}
 
+// The folder of ggml's CPU backends: an installed program carries the private
+// runtime under <prefix>/lib/quillmere and loads the backends from there; a program
+// in the build tree loads those of the runtime it was built against ("" lets ggml
+// search its own folders).
+std::string ggml_backend_dir() {
+    if (const auto installed = installed_backend_dir()) return installed->string();
+    return QUILLMERE_GGML_BACKEND_DIR;
+}
+
 }  // namespace
 
 int thread_count_for(unsigned processors) {
@@ -28,9 +39,9 @@ void init_inference_library() {
     static std::once_flag once;
     std::call_once(once, [] {
         llama_log_set(silent_log, nullptr);
-        const char* backend_dir = QUILLMERE_GGML_BACKEND_DIR;
-        if (*backend_dir) {
-            ggml_backend_load_all_from_path(backend_dir);
+        const std::string backend_dir = ggml_backend_dir();
+        if (!backend_dir.empty()) {
+            ggml_backend_load_all_from_path(backend_dir.c_str());
         } else {
             ggml_backend_load_all();
         }

@@ -1,0 +1,102 @@
+# Installation and packages.
+#
+# Linux: `cmake --install` (make install PREFIX=...) lays the program out as
+#   <prefix>/bin/quillmere
+#   <prefix>/share/quillmere/templates/, static/     the user-interface resources
+#   <prefix>/lib/quillmere/                          the private llama.cpp runtime
+#   <prefix>/share/applications/quillmere.desktop, the icon
+# and the program, finding itself there, runs in packaged mode (host/packaging.cpp).
+# With the private runtime, the installed program is rewritten to run under the
+# installed copy of the runtime's loader (PT_INTERP) with a DT_RPATH into it, so it
+# needs nothing from the build tree. `make package` (cpack -G DEB) builds a .deb
+# with the prefix /usr.
+#
+# macOS: the target quillmere_app builds Quillmere.app (Info.plist from
+# macos/Info.plist.in, the resources in Contents/Resources) on the llama.cpp that
+# Homebrew provides (QUILLMERE_SYSTEM_LLAMA=ON, Metal); the plain `quillmere` stays
+# the development-mode program.
+
+set(CPACK_PACKAGE_NAME quillmere)
+set(CPACK_PACKAGE_VENDOR "Quillmere")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Private SOAP progress notes for mental-health clinicians, written by a local model")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Quillmere maintainers <maintainers@quillmere.invalid>")
+
+if(APPLE)
+  enable_language(OBJCXX)
+  target_sources(quillmere_lib PRIVATE ${CMAKE_SOURCE_DIR}/host/window_cocoa.mm)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/host/window_cocoa.mm PROPERTIES COMPILE_OPTIONS "-fobjc-arc")
+
+  add_executable(quillmere_app MACOSX_BUNDLE host/main.cpp)
+  target_link_libraries(quillmere_app PRIVATE quillmere_lib)
+  set_target_properties(quillmere_app PROPERTIES
+    OUTPUT_NAME Quillmere
+    MACOSX_BUNDLE_INFO_PLIST ${CMAKE_SOURCE_DIR}/macos/Info.plist.in
+    MACOSX_BUNDLE_BUNDLE_NAME Quillmere
+    MACOSX_BUNDLE_GUI_IDENTIFIER org.quillmere.Quillmere
+    MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
+    MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION})
+  add_custom_command(TARGET quillmere_app POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/templates
+            $<TARGET_BUNDLE_CONTENT_DIR:quillmere_app>/Resources/templates
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/static
+            $<TARGET_BUNDLE_CONTENT_DIR:quillmere_app>/Resources/static
+    COMMENT "Copying templates/ and static/ into Quillmere.app")
+  install(TARGETS quillmere_app BUNDLE DESTINATION .)
+  set(CPACK_GENERATOR DragNDrop)
+  include(CPack)
+  return()
+endif()
+
+install(TARGETS quillmere RUNTIME DESTINATION bin)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/templates ${CMAKE_SOURCE_DIR}/static DESTINATION share/quillmere)
+
+# A menu entry and its icon, so the installed application starts like any other.
+file(WRITE ${CMAKE_BINARY_DIR}/quillmere.desktop
+  "[Desktop Entry]\n"
+  "Type=Application\n"
+  "Name=Quillmere\n"
+  "Comment=${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n"
+  "Exec=quillmere\n"
+  "Icon=quillmere\n"
+  "Terminal=false\n"
+  "Categories=Office;MedicalSoftware;\n")
+install(FILES ${CMAKE_BINARY_DIR}/quillmere.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/static/img/icon.svg DESTINATION share/icons/hicolor/scalable/apps
+        RENAME quillmere.svg)
+
+if(NOT QUILLMERE_SYSTEM_LLAMA)
+  find_program(QUILLMERE_PATCHELF patchelf REQUIRED)
+  # The runtime's libraries, its loader and the CPU backends; its development files stay behind.
+  install(DIRECTORY ${QUILLMERE_RUNTIME_LIB_DIR}/ DESTINATION lib/quillmere
+    USE_SOURCE_PERMISSIONS
+    PATTERN cmake EXCLUDE
+    PATTERN pkgconfig EXCLUDE
+    PATTERN "*.a" EXCLUDE)
+  # The loader's path must be absolute; it and the search path name the final prefix
+  # (for a package, CPack's /usr), while the file itself lies under DESTDIR.
+  install(CODE "
+    get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+    set(program \"\$ENV{DESTDIR}\${prefix}/bin/quillmere\")
+    set(runtime \"\${prefix}/lib/quillmere\")
+    execute_process(
+      COMMAND \"${QUILLMERE_PATCHELF}\" --set-interpreter \"\${runtime}/ld-linux-x86-64.so.2\"
+              --force-rpath --set-rpath \"\${runtime}\" \"\${program}\"
+      RESULT_VARIABLE patch_failed)
+    if(patch_failed)
+      message(FATAL_ERROR \"patchelf could not point \${program} at its installed runtime\")
+    endif()
+    message(STATUS \"Runtime: \${program} runs under \${runtime}/ld-linux-x86-64.so.2\")
+  ")
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+# The system libraries the program links; llama.cpp and the C and C++ runtime it runs
+# on come inside the package (lib/quillmere), so dpkg-shlibdeps cannot be asked.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libgtk-3-0 (>= 3.24), libwebkit2gtk-4.1-0 (>= 2.40), libcurl4, libzip4, libcpp-httplib0.11")
+include(CPack)

@@ -1,0 +1,36 @@
+// The native window: one top-level window whose embedded web view shows an
+// address, and the toolkit's GUI loop. GTK 3 with WebKit2GTK 4.1 on Linux
+// (host/window_gtk.cpp), Cocoa with WKWebView on macOS (host/window_cocoa.mm).
+//
+// Threading: run_window() must be called on the main thread, and only there; the
+// toolkit runs its GUI loop on that thread. window_toolkit() may be called anywhere.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quillmere {
+
+struct WindowSpec {
+    std::string title;
+    std::string address;
+    int width = 0;
+    int height = 0;
+    int min_width = 0;
+    int min_height = 0;
+};
+
+// The toolkit cannot open a display or create the window.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Names the toolkit in use, for the "launching native window via {toolkit}" entry.
+std::string window_toolkit();
+
+// Opens the window and runs the GUI loop until the user closes the window, then
+// returns. Throws WindowError when the toolkit cannot start.
+void run_window(const WindowSpec& spec);
+
+}  // namespace quillmere

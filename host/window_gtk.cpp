@@ -1,0 +1,66 @@
+// The native window on Linux: a GTK 3 window holding a WebKit2GTK 4.1 web view.
+//
+// Threading: run_window() runs on the main thread, which GTK takes for its GUI
+// loop. The web view's data lives in an ephemeral context: nothing the page does
+// (cookies, local storage, caches) is written to disk. WebKit runs the page and the
+// network in helper processes of its own; they are system programs started with
+// the system's loader and libraries, and nothing here changes their environment.
+// Widgets belong to the window, which GTK destroys when it is closed; after that the
+// process ends through the hard exit, so nothing is freed here.
+#ifndef __APPLE__
+
+#include "host/window.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <memory>
+
+namespace quillmere {
+namespace {
+
+struct GObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+
+std::string version_text(unsigned major, unsigned minor, unsigned micro) {
+    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(micro);
+}
+
+}  // namespace
+
+std::string window_toolkit() {
+    return "GTK " + version_text(gtk_get_major_version(), gtk_get_minor_version(), gtk_get_micro_version()) +
+           " with WebKitGTK " +
+           version_text(webkit_get_major_version(), webkit_get_minor_version(), webkit_get_micro_version());
+}
+
+void run_window(const WindowSpec& spec) {
+    if (!gtk_init_check(nullptr, nullptr)) {
+        throw WindowError("GTK cannot open a display for the window");
+    }
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    if (window == nullptr) throw WindowError("GTK cannot create the window");
+    gtk_window_set_title(GTK_WINDOW(window), spec.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window), spec.width, spec.height);
+    // The minimum size goes to the window manager as a size hint, so the user cannot
+    // drag the window below it either.
+    GdkGeometry limits{};
+    limits.min_width = spec.min_width;
+    limits.min_height = spec.min_height;
+    gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &limits, GDK_HINT_MIN_SIZE);
+
+    std::unique_ptr<WebKitWebContext, GObjectUnref> context(webkit_web_context_new_ephemeral());
+    GtkWidget* view = webkit_web_view_new_with_context(context.get());
+    if (view == nullptr) throw WindowError("WebKitGTK cannot create the web view");
+    gtk_container_add(GTK_CONTAINER(window), view);
+
+    g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), spec.address.c_str());
+    gtk_widget_show_all(window);
+    gtk_main();
+}
+
+}  // namespace quillmere
+
+#endif  // !__APPLE__
