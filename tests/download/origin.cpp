@@ -1,0 +1,169 @@
+// Local stand-ins for the model hub. See origin.h.
+#include "origin.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quillmere::testing {
+
+namespace {
+
+constexpr std::size_t SLICE = 64 * 1024;
+
+std::string slice(std::uint64_t offset, std::uint64_t end, bool gguf) {
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(end - offset, SLICE)), '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = body_byte(offset + i, gguf);
+    return bytes;
+}
+
+int loopback_listener(int& port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(fd, 4) != 0 || getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (fd >= 0) close(fd);
+        throw std::runtime_error("cannot listen on a loopback port");
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+}  // namespace
+
+char body_byte(std::uint64_t offset, bool gguf) {
+    static constexpr char MODEL[] = "GGUF";
+    static constexpr char PAGE[] = "<htm";
+    if (offset < 4) return gguf ? MODEL[offset] : PAGE[offset];
+    return static_cast<char>((offset * 131 + offset / MIB * 7) % 251);
+}
+
+std::string body_text(std::uint64_t size, bool gguf) {
+    std::string text(static_cast<std::size_t>(size), '\0');
+    for (std::uint64_t i = 0; i < size; ++i) text[i] = body_byte(i, gguf);
+    return text;
+}
+
+Origin::~Origin() {
+    release();
+    if (thread_.joinable()) {
+        server.stop();
+        thread_.join();
+    }
+}
+
+void Origin::serve(const std::string& path, BodySpec spec) {
+    server.Get(path, [this, spec](const httplib::Request&, httplib::Response& res) {
+        // Writes the next slice; false ends the reply and closes the connection.
+        auto provide = [this, spec](std::uint64_t offset, httplib::DataSink& sink) {
+            if (offset >= spec.cut_after) return false;
+            if (offset >= spec.stall_after) {
+                stall();
+                return false;
+            }
+            const std::uint64_t end = std::min({spec.size, spec.cut_after, spec.stall_after});
+            const std::string bytes = slice(offset, end, spec.gguf);
+            if (!sink.write(bytes.data(), bytes.size())) return false;
+            sent += bytes.size();
+            return true;
+        };
+        auto finished = [this](bool whole) {
+            if (!whole) reply_broken = true;
+        };
+        if (spec.announce_length) {
+            res.set_content_provider(
+                static_cast<std::size_t>(spec.size), "application/octet-stream",
+                [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provide(offset, sink); },
+                finished);
+        } else {
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [provide, size = spec.size](std::size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= size) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 return provide(offset, sink);
+                                             },
+                                             finished);
+        }
+    });
+}
+
+void Origin::stall(std::chrono::milliseconds limit) {
+    std::unique_lock guard(lock_);
+    changed_.wait_for(guard, limit, [&] { return released_; });
+}
+
+void Origin::release() {
+    std::lock_guard guard(lock_);
+    released_ = true;
+    changed_.notify_all();
+}
+
+void Origin::start() {
+    // A write to a client that stops reading blocks this long: far beyond any
+    // wait in the tests, so a reply breaks early only when the client closes.
+    server.set_write_timeout(60, 0);
+    port_ = server.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("cannot listen on a loopback port");
+    thread_ = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+std::string Origin::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+bool Origin::wait_for_broken_reply(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!reply_broken && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return reply_broken;
+}
+
+RawOrigin::RawOrigin(std::string reply) {
+    listener_ = loopback_listener(port_);
+    thread_ = std::thread([this, reply = std::move(reply)] {
+        pollfd waiting{listener_, POLLIN, 0};
+        while (!ending_ && poll(&waiting, 1, 50) == 0) {
+        }
+        if (ending_) return;
+        const int connection = accept(listener_, nullptr, nullptr);
+        if (connection < 0) return;
+        std::string head;
+        char buffer[4096];
+        while (head.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            head.append(buffer, static_cast<std::size_t>(got));
+        }
+        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+        shutdown(connection, SHUT_RDWR);
+        close(connection);
+    });
+}
+
+RawOrigin::~RawOrigin() {
+    ending_ = true;
+    thread_.join();
+    close(listener_);
+}
+
+std::string RawOrigin::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+int closed_port() {
+    int port = 0;
+    close(loopback_listener(port));
+    return port;
+}
+
+}  // namespace quillmere::testing
