@@ -5,7 +5,6 @@
 #include "export/docx_export.h"
 #include "host/diagnostics.h"
 #include "model/model_download.h"
-#include "model/model_download.h"
 #include "model/model_manager.h"
 #include "note/generation.h"
 #include "service/http.h"
@@ -22,7 +21,6 @@ void register_routes(App& app) {
     app.route("GET", "/health", health);
     app.route("GET", "/diagnostics", diagnostics_route);
     app.route("GET", "/reload-model", reload_model_route);
-    app.route("GET", "/download-model", download_model_route);
     app.route("GET", "/download-model", download_model_route);
     app.route("POST", "/generate", generate);
     app.route("POST", "/export/docx", export_docx);
