@@ -29,6 +29,7 @@ if(APPLE)
 
   add_executable(quillmere_app MACOSX_BUNDLE host/main.cpp)
   target_link_libraries(quillmere_app PRIVATE quillmere_lib)
+  quillmere_use_runtime(quillmere_app)
   set_target_properties(quillmere_app PROPERTIES
     OUTPUT_NAME Quillmere
     MACOSX_BUNDLE_INFO_PLIST ${CMAKE_SOURCE_DIR}/macos/Info.plist.in
@@ -95,6 +96,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+set(CPACK_STRIP_FILES ON)  # the program's debug information stays in the build tree
 # The system libraries the program links; llama.cpp and the C and C++ runtime it runs
 # on come inside the package (lib/quillmere), so dpkg-shlibdeps cannot be asked.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
