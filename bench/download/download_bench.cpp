@@ -7,7 +7,8 @@
 // never enters the figures.
 //
 // Usage: bench_download [MiB ...]   (default: 64 256 768). Exit status 1 when a
-// download fails.
+// download fails, or when the peak grows by MAX_PEAK_GROWTH_MIB or more from the
+// first body to the last (memory that follows the size of the file).
 //
 // Threading: the server answers on its own threads; the producer runs on main.
 #include "host/log.h"
@@ -33,6 +34,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t MIB = 1048576;
 constexpr std::size_t BLOCK = 64 * 1024;
+constexpr double MAX_PEAK_GROWTH_MIB = 32.0;
 
 double peak_rss_mib() {
     rusage usage{};
@@ -125,7 +127,10 @@ int main(int argc, char** argv) {
         std::printf("%-12llu %-10d %-10.2f %-12.0f %.1f\n", static_cast<unsigned long long>(mib),
                     result.progress_events, result.seconds, static_cast<double>(mib) / result.seconds, last_peak);
     }
-    std::printf("peak growth from the first to the last body: %.1f MiB\n", last_peak - first_peak);
+    const double growth = last_peak - first_peak;
+    std::printf("peak growth from the first to the last body: %.1f MiB (limit %.0f MiB)\n", growth,
+                MAX_PEAK_GROWTH_MIB);
+    if (growth >= MAX_PEAK_GROWTH_MIB) status = 1;
 
     server.stop();
     serving.join();
