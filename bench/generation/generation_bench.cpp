@@ -374,7 +374,9 @@ NoteRun streamed_note(int port, const std::string& path, const std::string& body
             } else if (kind.starts_with("done\"")) {
                 done = arrived;
             } else {
-                throw std::runtime_error("the stream ended with an error event");
+                const std::size_t end = received.find('\n', at);
+                if (end == std::string::npos) break;  // read the whole event first
+                throw std::runtime_error("the stream ended with " + received.substr(at + 6, end - at - 6));
             }
         }
     }
