@@ -33,7 +33,8 @@ struct ModelInstance {
     llama_context_ptr context;
 
     std::mutex completion_lock;  // held for the whole of one completion
-    std::atomic<bool> warming{false};  // the warm-up holds completion_lock for a moment
+    std::atomic<bool> warming{false};     // the warm-up holds completion_lock for a moment
+    std::atomic<bool> superseded{false};  // the manager has let go of it (a reload): a warm-up stops
 
     // REQUIRES: completion_lock held. The tokens whose state the context holds
     // for sequence 0, in order, and an optional saved copy of that state taken

@@ -223,6 +223,7 @@ Reply reload_model_route(const Request&) {
         dropped = std::move(_llm);
         _model_error.reset();
     }
+    if (dropped) dropped->superseded = true;
     dropped.reset();
     start_preload();
     return json_reply(Json{{"status", "reloading"}});

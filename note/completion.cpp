@@ -75,8 +75,11 @@ void Completion::forget_cache() {
 
 void Completion::decode(const llama_token* tokens, std::size_t count) {
     llama_context* ctx = instance_.context.get();
-    const std::size_t batch = std::max<std::size_t>(1, llama_n_batch(ctx));
+    // Batches of one micro-batch, counted from where the decode starts: a prompt is
+    // then split the same way whether or not its shared part was reused.
+    const std::size_t batch = std::max<std::size_t>(1, llama_n_ubatch(ctx));
     for (std::size_t done = 0; done < count;) {
+        if (warming_ && instance_.superseded) throw std::runtime_error("The model was reloaded during the warm-up.");
         const std::size_t n = std::min(batch, count - done);
         const int status = llama_decode(ctx, llama_batch_get_one(const_cast<llama_token*>(tokens + done), static_cast<int>(n)));
         if (status != 0) {
@@ -108,6 +111,7 @@ void Completion::start() {
 
 void Completion::warm() {
     ended_ = true;
+    warming_ = true;
     if (shared_prefix_ == 0 || prompt_.size() >= llama_n_ctx(instance_.context.get())) return;
     // The shared part and one token more (load_prompt always decodes one token
     // past the boundary); the next note cuts back to the boundary.
@@ -194,7 +198,7 @@ std::optional<std::string> Completion::next_piece() {
 }
 
 void warm_prompt_prefix(ModelInstance& instance, const std::string& system) {
-    if (!instance.model || !instance.context) return;
+    if (!instance.model || !instance.context || instance.superseded) return;
     Completion(instance, system, "", SamplingSettings{}).warm();
 }
 

@@ -67,6 +67,7 @@ private:
     std::optional<llama_token> undecoded_;  // sampled, handed out, not yet decoded
     TextPieces pieces_;
     bool ended_ = false;
+    bool warming_ = false;  // a warm-up gives way as soon as its instance is superseded
 };
 
 // Decodes the part of the templated prompt that every note shares, so that the
