@@ -1,5 +1,7 @@
 // The native window: one top-level window whose embedded web view shows an
-// address, and the toolkit's GUI loop. GTK 3 with WebKit2GTK 4.1 on Linux
+// address, and the toolkit's GUI loop. Files that the page downloads (the exported
+// note) are saved in the user's download folder under a free name
+// (host/window_downloads.h). GTK 3 with WebKit2GTK 4.1 on Linux
 // (host/window_gtk.cpp), Cocoa with WKWebView on macOS (host/window_cocoa.mm).
 //
 // Threading: run_window() must be called on the main thread, and only there; the

@@ -7,17 +7,71 @@
 // helper processes are services that the system starts, not children of this process.
 // Closing the window stops the run loop; the process then ends through the hard exit,
 // so the application is never asked to terminate (that would run exit handlers).
+// A file that the page downloads (the exported note) goes to the user's Downloads
+// folder under a name that is still free, never over an earlier file.
 #ifdef __APPLE__
 
 #include "host/window.h"
+#include "host/window_downloads.h"
 
 #import <Cocoa/Cocoa.h>
 #import <WebKit/WebKit.h>
 
-@interface QuillmereWindowDelegate : NSObject <NSWindowDelegate>
+@interface QuillmereWindowDelegate : NSObject <NSWindowDelegate, WKNavigationDelegate, WKDownloadDelegate>
 @end
 
 @implementation QuillmereWindowDelegate
+// WKWebView downloads nothing unless told to: links with a download attribute (the
+// export) and answers it cannot show become downloads.
+- (void)webView:(WKWebView*)webView
+    decidePolicyForNavigationAction:(WKNavigationAction*)action
+                    decisionHandler:(void (^)(WKNavigationActionPolicy))decisionHandler {
+    (void)webView;
+    decisionHandler(action.shouldPerformDownload ? WKNavigationActionPolicyDownload : WKNavigationActionPolicyAllow);
+}
+
+- (void)webView:(WKWebView*)webView
+    decidePolicyForNavigationResponse:(WKNavigationResponse*)response
+                      decisionHandler:(void (^)(WKNavigationResponsePolicy))decisionHandler {
+    (void)webView;
+    decisionHandler(response.canShowMIMEType ? WKNavigationResponsePolicyAllow : WKNavigationResponsePolicyDownload);
+}
+
+- (void)webView:(WKWebView*)webView navigationAction:(WKNavigationAction*)action didBecomeDownload:(WKDownload*)download {
+    (void)webView;
+    (void)action;
+    download.delegate = self;
+}
+
+- (void)webView:(WKWebView*)webView
+    navigationResponse:(WKNavigationResponse*)response
+     didBecomeDownload:(WKDownload*)download {
+    (void)webView;
+    (void)response;
+    download.delegate = self;
+}
+
+- (void)download:(WKDownload*)download
+    decideDestinationUsingResponse:(NSURLResponse*)response
+                 suggestedFilename:(NSString*)suggestedFilename
+                 completionHandler:(void (^)(NSURL*))completionHandler {
+    (void)download;
+    (void)response;
+    NSURL* folder = [[NSFileManager defaultManager] URLsForDirectory:NSDownloadsDirectory
+                                                           inDomains:NSUserDomainMask].firstObject;
+    NSURL* destination = nil;
+    try {
+        if (folder != nil) {
+            const auto path = quillmere::unique_download_path(folder.path.UTF8String,
+                                                              suggestedFilename != nil ? suggestedFilename.UTF8String : "");
+            destination = [NSURL fileURLWithPath:[NSString stringWithUTF8String:path.c_str()]];
+        }
+    } catch (...) {
+        destination = nil;
+    }
+    completionHandler(destination);  // nil cancels the download
+}
+
 - (void)windowWillClose:(NSNotification*)notification {
     (void)notification;
     [NSApp stop:nil];
@@ -104,6 +158,7 @@ void run_window(const WindowSpec& spec) {
         WKWebView* view = [[WKWebView alloc] initWithFrame:frame configuration:configuration];
         if (view == nil) throw WindowError("WebKit cannot create the web view");
         view.autoresizingMask = NSViewWidthSizable | NSViewHeightSizable;
+        view.navigationDelegate = window_delegate;
         window.contentView = view;
         [view loadRequest:[NSURLRequest requestWithURL:[NSURL URLWithString:text(spec.address)]]];
 

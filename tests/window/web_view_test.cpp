@@ -1,8 +1,9 @@
 // The window's web view against the real HTTP service: the service refuses requests
 // whose Host, Origin or fetch site a page elsewhere could have caused, so the web view
 // must send what a browser on the service's own address sends. A small page served by
-// the service loads a stylesheet and a module script from /static, fetches a route
-// and posts its findings back; the window then closes through the window manager.
+// the service loads a stylesheet and a module script from /static, fetches a route,
+// posts its findings back and downloads two files of the same name, as the export
+// does; the window then closes through the window manager.
 //
 // run_window() runs on the test's main thread, as GTK requires; a helper thread
 // watches for the report and closes the window.
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -42,7 +44,17 @@ await fetch('/report', {
   headers: {'Content-Type': 'application/json'},
   body: JSON.stringify({styled, health: health.status}),
 });
+for (const copy of ['first', 'second']) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([copy], {type: 'application/octet-stream'}));
+  link.download = 'SOAP_Note_2026-03-14.docx';
+  document.body.append(link);
+  link.click();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+}
 )";
+
+constexpr const char* DOWNLOADED = "SOAP_Note_2026-03-14.docx";
 
 struct Report {
     Json body;
@@ -54,7 +66,22 @@ std::string header(const Report& report, const std::string& name) {
     return found == report.headers.end() ? std::string() : found->second;
 }
 
-TEST(WebView, ThePageItsAssetsAndItsRequestsPassTheServicesChecks) {
+bool downloads_done(const fs::path& folder) {
+    return testing::read_text(folder / "SOAP_Note_2026-03-14 (3).docx") == "second";
+}
+
+TEST(WebView, ThePageItsRequestsAndItsDownloadsWorkInTheWindow) {
+    // The downloads go to the download folder of a HOME of the test's own, where an
+    // earlier note of the same name already lies. GLib reads HOME when first asked.
+    testing::TempDir home;
+    const fs::path downloads = home.path() / "Downloads";
+    fs::create_directories(downloads);
+    fs::create_directories(home.path() / ".config");
+    testing::write_text(home.path() / ".config" / "user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n");
+    testing::write_text(downloads / DOWNLOADED, "earlier");
+    setenv("HOME", home.path().c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+
     testing::XSession x;
     testing::TempDir resources;
     fs::create_directories(resources.path() / "templates");
@@ -86,6 +113,7 @@ TEST(WebView, ThePageItsAssetsAndItsRequestsPassTheServicesChecks) {
             std::unique_lock<std::mutex> hold(report_lock);
             reported.wait_for(hold, 30s, [&] { return report.has_value(); });
         }
+        for (int i = 0; i < 100 && !downloads_done(downloads); ++i) std::this_thread::sleep_for(100ms);
         if (window) testing::close_window(*window);
     });
     EXPECT_NO_THROW(run_window({"Quillmere web view check", origin, 800, 600, 400, 300}));
@@ -100,6 +128,11 @@ TEST(WebView, ThePageItsAssetsAndItsRequestsPassTheServicesChecks) {
     EXPECT_EQ(header(*report, "origin"), origin);
     const std::string site = header(*report, "sec-fetch-site");
     EXPECT_TRUE(site.empty() || site == "same-origin") << site;
+
+    // Each download took the next free name; the earlier file is untouched.
+    EXPECT_EQ(testing::read_text(downloads / DOWNLOADED), "earlier");
+    EXPECT_EQ(testing::read_text(downloads / "SOAP_Note_2026-03-14 (2).docx"), "first");
+    EXPECT_EQ(testing::read_text(downloads / "SOAP_Note_2026-03-14 (3).docx"), "second");
 }
 
 }  // namespace
