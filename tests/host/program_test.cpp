@@ -88,6 +88,8 @@ TEST_F(ProgramTest, APlainFileInPlaceOfTheDataDirectoryEndsStartUp) {
 
 TEST_F(ProgramTest, ATakenPortIsReportedAndEndsThroughTheHardExit) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;  // an earlier test's connection may still be in TIME_WAIT on the port
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(5001);
