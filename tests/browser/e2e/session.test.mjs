@@ -265,14 +265,20 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
 });
 
 test('Stop ends a note mid-stream, and the next note is written in full', { timeout: 240000 }, async () => {
-  await withThrottle(400, async () => {
-    await page.locator('#generate-button').click();
-    // A note left unexported by an earlier failure is replaced without fuss.
-    if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
-    await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0, { timeout: 60000, what: 'the first text' });
-    await page.keyboard.press('Escape');
-    await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop to take effect' });
-  });
+  // The random test model sometimes ends its turn within a few tokens, before the
+  // stop arrives; such a note proves nothing about Stop, so it is written again.
+  for (let attempt = 1; attempt <= 5; attempt++) {
+    await withThrottle(400, async () => {
+      await page.locator('#generate-button').click();
+      // A note left unexported (an earlier attempt or failure) is replaced without fuss.
+      await page.waitForTimeout(200);
+      if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
+      await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0, { timeout: 60000, what: 'the first text' });
+      await page.keyboard.press('Escape');
+      await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop to take effect' });
+    });
+    if (/^Stopped/.test(await page.locator('#elapsed').textContent())) break;
+  }
   assert.match(await page.locator('#elapsed').textContent(), /^Stopped at \d+:\d\d$/);
   assert.equal(await page.locator('#note-message-title').textContent(), 'Stopped — this note is incomplete.');
   await shot('stopped');
