@@ -33,6 +33,6 @@ std::string window_toolkit();
 
 // Opens the window and runs the GUI loop until the user closes the window, then
 // returns. Throws WindowError when the toolkit cannot start.
-void run_window(const WindowSpec& spec);
+void run_window(const WindowSpec& wanted);
 
 }  // namespace quillmere

@@ -132,14 +132,14 @@ NSMenu* main_menu(NSString* name) {
 
 std::string window_toolkit() { return "Cocoa with WKWebView"; }
 
-void run_window(const WindowSpec& spec) {
+void run_window(const WindowSpec& wanted) {
     @autoreleasepool {
         NSApplication* application = [NSApplication sharedApplication];
         if (application == nil) throw WindowError("Cocoa cannot start the application");
         [application setActivationPolicy:NSApplicationActivationPolicyRegular];
-        application.mainMenu = main_menu(text(spec.title));
+        application.mainMenu = main_menu(text(wanted.title));
 
-        const NSRect frame = NSMakeRect(0, 0, spec.width, spec.height);
+        const NSRect frame = NSMakeRect(0, 0, wanted.width, wanted.height);
         const NSWindowStyleMask style = NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |
                                         NSWindowStyleMaskMiniaturizable | NSWindowStyleMaskResizable;
         NSWindow* window = [[NSWindow alloc] initWithContentRect:frame
@@ -148,8 +148,8 @@ void run_window(const WindowSpec& spec) {
                                                            defer:NO];
         if (window == nil) throw WindowError("Cocoa cannot create the window");
         window.releasedWhenClosed = NO;
-        window.title = text(spec.title);
-        window.contentMinSize = NSMakeSize(spec.min_width, spec.min_height);
+        window.title = text(wanted.title);
+        window.contentMinSize = NSMakeSize(wanted.min_width, wanted.min_height);
         window_delegate = [[QuillmereWindowDelegate alloc] init];
         window.delegate = window_delegate;
 
@@ -160,7 +160,7 @@ void run_window(const WindowSpec& spec) {
         view.autoresizingMask = NSViewWidthSizable | NSViewHeightSizable;
         view.navigationDelegate = window_delegate;
         window.contentView = view;
-        [view loadRequest:[NSURLRequest requestWithURL:[NSURL URLWithString:text(spec.address)]]];
+        [view loadRequest:[NSURLRequest requestWithURL:[NSURL URLWithString:text(wanted.address)]]];
 
         [window center];
         [window makeKeyAndOrderFront:nil];

@@ -66,19 +66,19 @@ std::string window_toolkit() {
            version_text(webkit_get_major_version(), webkit_get_minor_version(), webkit_get_micro_version());
 }
 
-void run_window(const WindowSpec& spec) {
+void run_window(const WindowSpec& wanted) {
     if (!gtk_init_check(nullptr, nullptr)) {
         throw WindowError("GTK cannot open a display for the window");
     }
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     if (window == nullptr) throw WindowError("GTK cannot create the window");
-    gtk_window_set_title(GTK_WINDOW(window), spec.title.c_str());
-    gtk_window_set_default_size(GTK_WINDOW(window), spec.width, spec.height);
+    gtk_window_set_title(GTK_WINDOW(window), wanted.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window), wanted.width, wanted.height);
     // The minimum size goes to the window manager as a size hint, so the user cannot
     // drag the window below it either.
     GdkGeometry limits{};
-    limits.min_width = spec.min_width;
-    limits.min_height = spec.min_height;
+    limits.min_width = wanted.min_width;
+    limits.min_height = wanted.min_height;
     gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &limits, GDK_HINT_MIN_SIZE);
 
     std::unique_ptr<WebKitWebContext, GObjectUnref> context(webkit_web_context_new_ephemeral());
@@ -88,7 +88,7 @@ void run_window(const WindowSpec& spec) {
     gtk_container_add(GTK_CONTAINER(window), view);
 
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), spec.address.c_str());
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), wanted.address.c_str());
     gtk_widget_show_all(window);
     gtk_main();
 }

@@ -60,17 +60,17 @@ Origin::~Origin() {
     }
 }
 
-void Origin::serve(const std::string& path, BodySpec spec) {
-    server.Get(path, [this, spec](const httplib::Request&, httplib::Response& res) {
+void Origin::serve(const std::string& path, BodySpec body) {
+    server.Get(path, [this, body](const httplib::Request&, httplib::Response& res) {
         // Writes the next slice; false ends the reply and closes the connection.
-        auto provide = [this, spec](std::uint64_t offset, httplib::DataSink& sink) {
-            if (offset >= spec.cut_after) return false;
-            if (offset >= spec.stall_after) {
+        auto provide = [this, body](std::uint64_t offset, httplib::DataSink& sink) {
+            if (offset >= body.cut_after) return false;
+            if (offset >= body.stall_after) {
                 stall();
                 return false;
             }
-            const std::uint64_t end = std::min({spec.size, spec.cut_after, spec.stall_after});
-            const std::string bytes = slice(offset, end, spec.gguf);
+            const std::uint64_t end = std::min({body.size, body.cut_after, body.stall_after});
+            const std::string bytes = slice(offset, end, body.gguf);
             if (!sink.write(bytes.data(), bytes.size())) return false;
             sent += bytes.size();
             return true;
@@ -78,14 +78,14 @@ void Origin::serve(const std::string& path, BodySpec spec) {
         auto finished = [this](bool whole) {
             if (!whole) reply_broken = true;
         };
-        if (spec.announce_length) {
+        if (body.announce_length) {
             res.set_content_provider(
-                static_cast<std::size_t>(spec.size), "application/octet-stream",
+                static_cast<std::size_t>(body.size), "application/octet-stream",
                 [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provide(offset, sink); },
                 finished);
         } else {
             res.set_chunked_content_provider("application/octet-stream",
-                                             [provide, size = spec.size](std::size_t offset, httplib::DataSink& sink) {
+                                             [provide, size = body.size](std::size_t offset, httplib::DataSink& sink) {
                                                  if (offset >= size) {
                                                      sink.done();
                                                      return true;

@@ -44,7 +44,7 @@ public:
     Origin& operator=(const Origin&) = delete;
 
     // Serves a generated body at `path`, a slice at a time, counting what it sent.
-    void serve(const std::string& path, BodySpec spec);
+    void serve(const std::string& path, BodySpec body);
     // Holds the calling handler until release() or the limit.
     void stall(std::chrono::milliseconds limit = std::chrono::seconds(10));
     void release();

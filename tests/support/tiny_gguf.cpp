@@ -259,8 +259,8 @@ TinyGguf write_tiny_gguf(const TinyGgufOptions& options) {
 
   const std::vector<TensorSpec> specs = tensor_specs(options, vocabulary_size);
   std::size_t bytes = 0;
-  for (const TensorSpec& spec : specs) {
-    bytes += static_cast<std::size_t>(spec.ne0 * std::max<std::int64_t>(spec.ne1, 1)) * sizeof(float);
+  for (const TensorSpec& tensor : specs) {
+    bytes += static_cast<std::size_t>(tensor.ne0 * std::max<std::int64_t>(tensor.ne1, 1)) * sizeof(float);
   }
   const ggml_init_params params = {
       /*.mem_size =*/bytes + specs.size() * (ggml_tensor_overhead() + GGML_MEM_ALIGN),
@@ -271,15 +271,15 @@ TinyGguf write_tiny_gguf(const TinyGgufOptions& options) {
   if (!tensors) throw std::runtime_error("tiny GGUF: ggml_init failed");
 
   Random random(options.seed);
-  for (const TensorSpec& spec : specs) {
-    ggml_tensor* t = spec.ne1 == 0 ? ggml_new_tensor_1d(tensors.get(), GGML_TYPE_F32, spec.ne0)
-                                   : ggml_new_tensor_2d(tensors.get(), GGML_TYPE_F32, spec.ne0, spec.ne1);
-    ggml_set_name(t, spec.name.c_str());
+  for (const TensorSpec& tensor : specs) {
+    ggml_tensor* t = tensor.ne1 == 0 ? ggml_new_tensor_1d(tensors.get(), GGML_TYPE_F32, tensor.ne0)
+                                   : ggml_new_tensor_2d(tensors.get(), GGML_TYPE_F32, tensor.ne0, tensor.ne1);
+    ggml_set_name(t, tensor.name.c_str());
     float* data = static_cast<float*>(t->data);
     const std::int64_t count = ggml_nelements(t);
     // Weights of a size that keeps activations of order one through the layers.
-    const float scale = 1.0f / static_cast<float>(spec.ne0 > 0 ? std::max<std::int64_t>(spec.ne0 / 16, 1) : 1);
-    for (std::int64_t i = 0; i < count; ++i) data[i] = spec.norm ? 1.0f : random.uniform(scale);
+    const float scale = 1.0f / static_cast<float>(tensor.ne0 > 0 ? std::max<std::int64_t>(tensor.ne0 / 16, 1) : 1);
+    for (std::int64_t i = 0; i < count; ++i) data[i] = tensor.norm ? 1.0f : random.uniform(scale);
     gguf_add_tensor(g, t);
   }
 
