@@ -35,6 +35,12 @@ if(QUILLMERE_SYSTEM_LLAMA)
   endif()
   target_compile_definitions(llama_runtime INTERFACE
     QUILLMERE_GGML_BACKEND_DIR="${QUILLMERE_GGML_BACKEND_DIR}")
+  # The version the diagnostics report names.
+  if(llama_VERSION)
+    target_compile_definitions(llama_runtime INTERFACE QUILLMERE_LLAMA_VERSION="${llama_VERSION}")
+  elseif(LLAMA_VERSION)
+    target_compile_definitions(llama_runtime INTERFACE QUILLMERE_LLAMA_VERSION="${LLAMA_VERSION}")
+  endif()
   function(quillmere_use_runtime target)
   endfunction()
   return()
@@ -65,6 +71,13 @@ target_link_libraries(llama_runtime INTERFACE
   "${QUILLMERE_RUNTIME_LIB_DIR}/libggml-base.so")
 target_compile_definitions(llama_runtime INTERFACE
   QUILLMERE_GGML_BACKEND_DIR="${QUILLMERE_GGML_BACKEND_DIR}")
+# The version the diagnostics report names: the runtime's libllama0 package.
+file(STRINGS "${QUILLMERE_RUNTIME_DIR}/VERSIONS" QUILLMERE_LLAMA_PACKAGE REGEX "^libllama0 ")
+if(QUILLMERE_LLAMA_PACKAGE)
+  string(REPLACE "libllama0 " "" QUILLMERE_LLAMA_PACKAGE "${QUILLMERE_LLAMA_PACKAGE}")
+  target_compile_definitions(llama_runtime INTERFACE
+    QUILLMERE_LLAMA_VERSION="${QUILLMERE_LLAMA_PACKAGE} (Debian package libllama0)")
+endif()
 
 # quillmere_use_runtime(<executable>): run under the runtime's loader with a DT_RPATH
 # into the runtime. The RPATH goes through CMake's own properties so that an install

@@ -34,6 +34,7 @@ TEST(DiagnosticsProgram, ReportsPathsModeRuntimeAndLog) {
     const std::string version = runtime.substr(0, runtime.find_first_of(" \n"));
     EXPECT_NE(program.log_messages().at(1).find("cxx=" + version + " |"), std::string::npos);
     EXPECT_NE(runtime.find("C++20"), std::string::npos);
+    EXPECT_NE(runtime.find("llama.cpp "), std::string::npos) << runtime;
     EXPECT_NE(report["log"].get<std::string>().find("Quillmere starting"), std::string::npos);
 
     // The log deleted while the program runs: the fallback text, still 200.
