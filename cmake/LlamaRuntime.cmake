@@ -76,7 +76,7 @@ file(STRINGS "${QUILLMERE_RUNTIME_DIR}/VERSIONS" QUILLMERE_LLAMA_PACKAGE REGEX "
 if(QUILLMERE_LLAMA_PACKAGE)
   string(REPLACE "libllama0 " "" QUILLMERE_LLAMA_PACKAGE "${QUILLMERE_LLAMA_PACKAGE}")
   target_compile_definitions(llama_runtime INTERFACE
-    QUILLMERE_LLAMA_VERSION="${QUILLMERE_LLAMA_PACKAGE} (Debian package libllama0)")
+    "QUILLMERE_LLAMA_VERSION=\"${QUILLMERE_LLAMA_PACKAGE} (Debian package libllama0)\"")
 endif()
 
 # quillmere_use_runtime(<executable>): run under the runtime's loader with a DT_RPATH

@@ -79,19 +79,8 @@ protected:
     httplib::Result post(const std::string& body, const char* type = "application/json") {
         return client().Post("/generate", body, type);
     }
-    // A raw connection that posts a note and reads its stream at its own pace.
-    int open_stream(const std::string& body) {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
-        const std::string request = "POST /generate HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                    "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        send(fd, request.data(), request.size(), 0);
-        return fd;
-    }
+    // A raw connection that posts a note, to read its stream at its own pace.
+    int open_stream(const std::string& body) const { return testing::send_raw_request(port, "POST", "/generate", body); }
     static std::string read_some(int fd) {
         char buffer[8192];
         const auto n = recv(fd, buffer, sizeof buffer, 0);

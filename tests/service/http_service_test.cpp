@@ -268,22 +268,9 @@ TEST_F(ServiceTest, EventStreamsAreFramedOneEventPerChunk) {
     EXPECT_FALSE(producer->stopped);
 }
 
-// Opens a raw connection, sends a GET and returns the socket.
-int raw_get(int port, const std::string& path) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
-    const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
-    send(fd, request.data(), request.size(), 0);
-    return fd;
-}
-
 TEST_F(ServiceTest, AClientThatGoesAwayStopsTheProducerAndTheServiceGoesOn) {
     producer->pause = 20ms;
-    const int fd = raw_get(port, "/stream");
+    const int fd = testing::send_raw_request(port, "GET", "/stream");
     ASSERT_GE(fd, 0);
     char buffer[4096];
     ASSERT_GT(recv(fd, buffer, sizeof buffer, 0), 0);  // headers and the first event

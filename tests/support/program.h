@@ -63,4 +63,9 @@ private:
 // Fails the current test when port 5001 is taken before the program starts.
 void require_port_free();
 
+// Sends one raw HTTP request to 127.0.0.1:port and returns the connected socket
+// (or -1), so a test can read the reply at its own pace or close it mid-reply.
+// `body` non-empty: sent with its Content-Length.
+int send_raw_request(int port, const std::string& method, const std::string& path, const std::string& body = "");
+
 }  // namespace quillmere::testing
