@@ -6,7 +6,7 @@
 #include "export/docx_export.h"
 
 #include "export/docx_note.h"
-#include "export/utf8.h"
+#include "service/utf8.h"
 #include "host/log.h"
 #include "note/session_record.h"
 

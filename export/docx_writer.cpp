@@ -4,7 +4,7 @@
 // Threading: no shared state; each save() builds its own archive.
 #include "export/docx_writer.h"
 
-#include "export/utf8.h"
+#include "service/utf8.h"
 
 #include <zip.h>
 

@@ -6,6 +6,7 @@
 #include "host/log.h"
 #include "host/startup.h"
 #include "model/model_manager.h"
+#include "service/utf8.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,30 +18,6 @@ namespace quillmere {
 namespace {
 
 constexpr std::uintmax_t MIB = 1048576;
-
-// Length of the valid UTF-8 sequence starting at text[i], or 0 when invalid.
-std::size_t utf8_length(const std::string& text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead == 0xE0) { length = 3; low = 0xA0; }
-    else if (lead >= 0xE1 && lead <= 0xEC) length = 3;
-    else if (lead == 0xED) { length = 3; high = 0x9F; }
-    else if (lead >= 0xEE && lead <= 0xEF) length = 3;
-    else if (lead == 0xF0) { length = 4; low = 0x90; }
-    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
-    else if (lead == 0xF4) { length = 4; high = 0x8F; }
-    else return 0;
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
 
 }  // namespace
 
@@ -67,7 +44,7 @@ std::string log_tail(const std::string& path, std::size_t limit) {
         text.reserve(raw.size());
         std::vector<std::size_t> starts;
         for (std::size_t i = 0; i < raw.size();) {
-            const std::size_t length = utf8_length(raw, i);
+            const std::size_t length = decode_utf8(raw, i).second;
             if (length == 0) return "(could not read log: invalid UTF-8 at byte " + std::to_string(i) + ")";
             starts.push_back(text.size());
             if (raw[i] == '\r') {

@@ -4,6 +4,8 @@
 // the service promises. Pure functions; any thread.
 #include "service/json.h"
 
+#include "service/utf8.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -89,48 +91,16 @@ void append_hex4(std::string& out, unsigned value) {
     out += buffer;
 }
 
-// Decodes one UTF-8 sequence at text[i]; returns the code point and advances i.
-// A byte that does not start a valid sequence reads as U+FFFD, one byte long.
+// The code point at text[i], advancing i past it; a byte that does not start a
+// valid sequence reads as U+FFFD, one byte long.
 char32_t next_code_point(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int length = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k < length; ++k) {
-        const unsigned char c = byte(i + k);
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    const auto [code, length] = decode_utf8(text, i);
+    if (length == 0) {
         ++i;
         return 0xFFFD;
     }
     i += length;
-    return cp;
+    return code;
 }
 
 void write_string(std::string& out, std::string_view text) {

@@ -1,4 +1,5 @@
-// UTF-8 decoding shared by the DOCX writer and the attachment's file name.
+// UTF-8 decoding shared by the JSON writer, the diagnostics report, the DOCX
+// writer and the attachment's file name.
 //
 // Threading: pure function; any thread.
 #pragma once

@@ -1,5 +1,5 @@
 // UTF-8 decoding; see utf8.h. Pure; any thread.
-#include "export/utf8.h"
+#include "service/utf8.h"
 
 namespace quillmere {
 
