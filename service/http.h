@@ -33,6 +33,13 @@ public:
     virtual ~EventProducer() = default;
     virtual std::optional<Json> next() = 0;
     virtual void stop() {}
+
+    // Whether the client has closed its connection, found without writing to it.
+    // The service sets it before it asks for the first event, and it answers only
+    // while the service is still serving this stream. A producer that may work for
+    // long between two events (text the model keeps hidden, say) asks it now and
+    // then and ends early when the answer is yes: nobody would read what follows.
+    std::function<bool()> client_gone = [] { return false; };
 };
 
 struct Reply {

@@ -13,7 +13,13 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <chrono>
@@ -103,6 +109,68 @@ void set_html(httplib::Response& res, int status, const std::string& html) {
 
 std::string header(const httplib::Request& req, const char* name) {
     return req.has_header(name) ? req.get_header_value(name) : std::string();
+}
+
+// The port and address of one end of a socket, or nothing for a socket that is
+// not TCP over IPv4 or IPv6.
+std::optional<std::pair<std::string, int>> socket_end(int fd, bool peer) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if ((peer ? getpeername(fd, generic, &length) : getsockname(fd, generic, &length)) != 0) return std::nullopt;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+        inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
+        return std::make_pair(std::string(text), static_cast<int>(ntohs(v4->sin_port)));
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+        inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
+        return std::make_pair(std::string(text), static_cast<int>(ntohs(v6->sin6_port)));
+    }
+    return std::nullopt;
+}
+
+// The socket that serves this request, found by its two ends, or -1. The library
+// does not hand its socket to handlers; the connection's thread keeps it open
+// until the reply has been written, so it stays valid while a stream runs.
+int connection_socket(const httplib::Request& req) {
+    if (req.local_port <= 0 || req.remote_port <= 0) return -1;
+    const auto matches = [&](int fd) {
+        const auto local = socket_end(fd, false);
+        if (!local || local->second != req.local_port) return false;
+        const auto remote = socket_end(fd, true);
+        return remote && remote->second == req.remote_port && remote->first == req.remote_addr;
+    };
+    std::error_code error;
+    for (fs::directory_iterator it("/proc/self/fd", error), end; !error && it != end; it.increment(error)) {
+        int fd = -1;
+        try {
+            fd = std::stoi(it->path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (matches(fd)) return fd;
+    }
+    if (!error) return -1;
+    // No /proc (macOS): try every descriptor the process may have.
+    const long limit = std::min<long>(sysconf(_SC_OPEN_MAX), 65536);
+    for (int fd = 0; fd < limit; ++fd) {
+        if (matches(fd)) return fd;
+    }
+    return -1;
+}
+
+// Whether the other end has closed the connection (or reset it), asked without
+// reading what it may have sent: bytes waiting to be read mean it is still there.
+bool peer_has_closed(int fd) {
+    pollfd polled{fd, POLLIN, 0};
+    if (poll(&polled, 1, 0) <= 0) return false;
+    if (polled.revents & (POLLERR | POLLHUP | POLLNVAL)) return true;
+    char byte = 0;
+    const ssize_t n = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 // Writes a stream's events, one chunk each, as the producer hands them over.
@@ -218,7 +286,11 @@ struct App::Impl {
         try {
             Reply reply = route.handler(request);
             std::optional<Json> first;
-            if (reply.kind == Reply::Kind::Events) first = reply.events->next();
+            if (reply.kind == Reply::Kind::Events) {
+                const int fd = connection_socket(req);
+                reply.events->client_gone = [fd] { return fd >= 0 && peer_has_closed(fd); };
+                first = reply.events->next();
+            }
             send(std::move(reply), std::move(first), res);
         } catch (const BadRequest&) {
             set_html(res, 400, error_page(400));

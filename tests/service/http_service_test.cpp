@@ -286,6 +286,52 @@ TEST_F(ServiceTest, AClientThatGoesAwayStopsTheProducerAndTheServiceGoesOn) {
     EXPECT_EQ(res->status, 200);
 }
 
+// Works without producing, as a model does while its text stays hidden, until
+// the client is gone or `patience` has passed.
+struct QuietProducer : EventProducer {
+    std::chrono::milliseconds patience{5000};
+    std::atomic<bool> saw_client_gone{false};
+    std::atomic<bool> done{false};
+
+    std::optional<Json> next() override {
+        const auto until = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < until) {
+            if (client_gone()) {
+                saw_client_gone = true;
+                break;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        done = true;
+        return std::nullopt;
+    }
+};
+
+TEST_F(ServiceTest, AProducerCanTellThatItsClientHasGoneBeforeItsFirstEvent) {
+    auto quiet = std::make_shared<QuietProducer>();
+    app->route("GET", "/quiet", [quiet](const Request&) { return event_stream_reply(quiet); });
+
+    // A client that stays: nothing says it has gone.
+    quiet->patience = 300ms;
+    const int staying = testing::send_raw_request(port, "GET", "/quiet");
+    ASSERT_GE(staying, 0);
+    for (int i = 0; i < 500 && !quiet->done; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(quiet->done);
+    EXPECT_FALSE(quiet->saw_client_gone);
+    close(staying);
+
+    // A client that leaves while the producer works on its first event.
+    quiet->done = false;
+    quiet->patience = 10s;
+    const int leaving = testing::send_raw_request(port, "GET", "/quiet");
+    ASSERT_GE(leaving, 0);
+    std::this_thread::sleep_for(100ms);
+    close(leaving);
+    for (int i = 0; i < 500 && !quiet->done; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(quiet->done);
+    EXPECT_TRUE(quiet->saw_client_gone);
+}
+
 TEST_F(ServiceTest, ASlowStreamDoesNotDelayOtherRequests) {
     producer->pause = 300ms;
     producer->limit = 10;
