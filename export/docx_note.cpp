@@ -1,7 +1,9 @@
 // The progress-note document, block by block: title, session details, the
 // structured subsections, the four SOAP sections, the signature block and the
 // confidentiality footer. Every run-bearing paragraph holds exactly one run, and
-// every table is followed by a paragraph.
+// every table is followed by a paragraph. Every heading stays on the page of what
+// follows it, no table row breaks across a page, and each risk area's table stays
+// whole on the page of its heading.
 //
 // Threading: pure functions and constants; any thread.
 #include "export/docx_note.h"
@@ -75,6 +77,19 @@ void add_detail_paragraph(docx::Document& doc, std::string text) {
     format_run(paragraph, {.size = 10});
 }
 
+docx::Table& add_kv_table(docx::Document& doc, const LabelledValues& rows) {
+    docx::Table& table = doc.add_table(rows.size(), 2);
+    table.set_style("Table Grid");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        docx::Run& label = table.cell(i, 0).first_paragraph().add_run(rows[i].first);
+        label.bold = true;
+        label.size = docx::points(10);
+        docx::Run& value = table.cell(i, 1).first_paragraph().add_run(rows[i].second);
+        value.size = docx::points(10);
+    }
+    return table;
+}
+
 void add_footer(docx::Section& section) {
     docx::Footer& footer = section.default_footer();
     docx::Paragraph& notice = footer.paragraphs().front();
@@ -97,9 +112,10 @@ void add_safety_block(docx::Document& doc, const SessionRecord& record) {
         docx::Paragraph& line = doc.add_paragraph("Area of Risk " + std::to_string(n + 1) + ": " + area.area);
         line.space_before = docx::points(6);
         line.space_after = docx::points(2);
+        line.keep_with_next = true;
         format_run(line, {.bold = true, .size = 10});
         if (!area.fields.empty()) {
-            _add_kv_table(doc, area.fields);
+            add_kv_table(doc, area.fields).keep_together = true;
         }
     }
 }
@@ -145,23 +161,17 @@ void _add_subsection_heading(docx::Document& doc, std::string_view text) {
     docx::Paragraph& heading = doc.add_paragraph(std::string(text));
     heading.space_before = docx::points(10);
     heading.space_after = docx::points(2);
+    heading.keep_with_next = true;
     format_run(heading, {.bold = true, .size = 10, .color = NAVY});
 }
 
 void _add_kv_table(docx::Document& doc, const LabelledValues& rows) {
-    docx::Table& table = doc.add_table(rows.size(), 2);
-    table.set_style("Table Grid");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        docx::Run& label = table.cell(i, 0).first_paragraph().add_run(rows[i].first);
-        label.bold = true;
-        label.size = docx::points(10);
-        docx::Run& value = table.cell(i, 1).first_paragraph().add_run(rows[i].second);
-        value.size = docx::points(10);
-    }
+    add_kv_table(doc, rows);
 }
 
 docx::Document build_progress_note(const SessionRecord& record, const std::tm& generated) {
     docx::Document doc;
+    doc.title = TITLE;
     for (docx::Section& section : doc.sections()) {
         section.margins = {.top = docx::inches(1), .bottom = docx::inches(1),
                            .left = docx::inches(1.25), .right = docx::inches(1.25)};
@@ -207,8 +217,9 @@ docx::Document build_progress_note(const SessionRecord& record, const std::tm& g
     for (std::size_t i = 0; i < section_defs.size(); ++i) {
         const SectionDef& def = section_defs[i];
         doc.add_paragraph();
-        format_run(doc.add_paragraph(def.heading),
-                   {.bold = true, .underline = docx::Underline::Single, .size = 13, .color = def.color});
+        docx::Paragraph& heading = doc.add_paragraph(def.heading);
+        heading.keep_with_next = true;
+        format_run(heading, {.bold = true, .underline = docx::Underline::Single, .size = 13, .color = def.color});
         const std::string& text = record.sections[i];  // s, o, a, p: the order of section_defs
         docx::Paragraph& body = doc.add_paragraph(text.empty() ? std::string(PLACEHOLDER) : text);
         body.space_before = docx::points(4);

@@ -31,7 +31,8 @@ std::string generated_text(const std::tm& local_time);
 // The rows of the session-details table, ending with "Generated" (always present).
 LabelledValues meta_lines(const SessionRecord& record, const std::tm& generated);
 
-// A bold 10 pt navy heading with 10 pt before and 2 pt after.
+// A bold 10 pt navy heading with 10 pt before and 2 pt after, kept on the page of
+// what follows it.
 void _add_subsection_heading(docx::Document& doc, std::string_view text);
 // A "Table Grid" table of rows.size() rows by 2 columns: bold 10 pt label, 10 pt value.
 // `rows` must not be empty.

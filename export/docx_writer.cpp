@@ -8,6 +8,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -34,6 +35,9 @@ constexpr std::string_view W_NS = "http://schemas.openxmlformats.org/wordprocess
 constexpr std::string_view R_NS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr std::string_view REL_NS = "http://schemas.openxmlformats.org/package/2006/relationships";
 constexpr std::string_view REL_TYPE = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+constexpr std::string_view CORE_PROPERTIES_TYPE =
+    "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+constexpr std::string_view APPLICATION = "Quillmere";
 constexpr std::string_view XML_DECL = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
 // ---- Text ------------------------------------------------------------------
@@ -44,53 +48,23 @@ bool is_xml_char(char32_t code) {
            (code >= 0x10000 && code <= 0x10FFFF);
 }
 
-// Writes the content of a run: text in w:t elements (spaces preserved), each line
-// break as w:br and each tab as w:tab.
-void append_run_content(std::string& out, std::string_view text) {
-    bool in_text = false;
-    const auto open_text = [&] {
-        if (!in_text) {
-            out += "<w:t xml:space=\"preserve\">";
-            in_text = true;
-        }
-    };
-    const auto close_text = [&] {
-        if (in_text) {
-            out += "</w:t>";
-            in_text = false;
-        }
-    };
+// Appends `text` as XML character data: the characters special to XML escaped,
+// characters that XML 1.0 cannot carry and bytes that are not UTF-8 dropped.
+// Tab, line feed and carriage return are the caller's to place.
+void append_escaped(std::string& out, std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         switch (c) {
-        case '\r':
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;  // a CRLF pair is one line break
-            }
-            [[fallthrough]];
-        case '\n':
-            close_text();
-            out += "<w:br/>";
-            ++i;
-            continue;
-        case '\t':
-            close_text();
-            out += "<w:tab/>";
-            ++i;
-            continue;
         case '&':
-            open_text();
             out += "&amp;";
             ++i;
             continue;
         case '<':
-            open_text();
             out += "&lt;";
             ++i;
             continue;
         case '>':
-            open_text();
             out += "&gt;";
             ++i;
             continue;
@@ -103,12 +77,41 @@ void append_run_content(std::string& out, std::string_view text) {
             continue;
         }
         if (is_xml_char(code)) {
-            open_text();
             out.append(text.substr(i, length));
         }
         i += length;
     }
-    close_text();
+}
+
+// Writes the content of a run: text in w:t elements (spaces preserved), each line
+// break as w:br and each tab as w:tab. A w:t is written only around text that
+// keeps at least one character.
+void append_run_content(std::string& out, std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n\t", i), text.size());
+        if (end > i) {
+            const std::size_t open = out.size();
+            out += "<w:t xml:space=\"preserve\">";
+            const std::size_t content = out.size();
+            append_escaped(out, text.substr(i, end - i));
+            if (out.size() == content) {
+                out.resize(open);  // nothing was left to show
+            } else {
+                out += "</w:t>";
+            }
+        }
+        if (end == text.size()) {
+            break;
+        }
+        if (text[end] == '\t') {
+            out += "<w:tab/>";
+        } else {
+            out += "<w:br/>";
+        }
+        // A CRLF pair is one line break.
+        i = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+    }
 }
 
 void append_length(std::string& out, int value) {
@@ -153,10 +156,16 @@ void append_run(std::string& out, const Run& run) {
     out += "</w:r>";
 }
 
-void append_paragraph(std::string& out, const Paragraph& paragraph) {
+// `keep_with_next` also holds for the paragraphs of a table row kept with the next row.
+void append_paragraph(std::string& out, const Paragraph& paragraph, bool keep_with_next) {
     out += "<w:p>";
-    if (paragraph.space_before || paragraph.space_after || paragraph.alignment != Alignment::Default) {
+    if (keep_with_next || paragraph.space_before || paragraph.space_after ||
+        paragraph.alignment != Alignment::Default) {
+        // Elements in the order the schema requires.
         out += "<w:pPr>";
+        if (keep_with_next) {
+            out += "<w:keepNext/>";
+        }
         if (paragraph.space_before || paragraph.space_after) {
             out += "<w:spacing";
             if (paragraph.space_before) {
@@ -182,7 +191,12 @@ void append_paragraph(std::string& out, const Paragraph& paragraph) {
     out += "</w:p>";
 }
 
-// Columns share the width between the margins equally.
+void append_paragraph(std::string& out, const Paragraph& paragraph) {
+    append_paragraph(out, paragraph, paragraph.keep_with_next);
+}
+
+// Columns share the width between the margins equally. No row breaks across a
+// page; in a table kept together, every row but the last keeps with the next.
 void append_table(std::string& out, const Table& table, int text_width) {
     const int column_width = text_width / static_cast<int>(table.column_count());
     std::string width = std::to_string(column_width);
@@ -202,11 +216,12 @@ void append_table(std::string& out, const Table& table, int text_width) {
     }
     out += "</w:tblGrid>";
     for (std::size_t row = 0; row < table.row_count(); ++row) {
-        out += "<w:tr>";
+        const bool keep_row_with_next = table.keep_together && row + 1 < table.row_count();
+        out += "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
         for (std::size_t column = 0; column < table.column_count(); ++column) {
             out += "<w:tc><w:tcPr><w:tcW w:w=\"" + width + "\" w:type=\"dxa\"/></w:tcPr>";
             for (const Paragraph& paragraph : table.cell(row, column).paragraphs()) {
-                append_paragraph(out, paragraph);
+                append_paragraph(out, paragraph, paragraph.keep_with_next || keep_row_with_next);
             }
             out += "</w:tc>";
         }
@@ -296,7 +311,11 @@ std::string content_types(const Document& document) {
            "<Override PartName=\"/word/styles.xml\" "
            "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
            "<Override PartName=\"/word/settings.xml\" "
-           "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>";
+           "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"
+           "<Override PartName=\"/docProps/core.xml\" "
+           "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+           "<Override PartName=\"/docProps/app.xml\" "
+           "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>";
     for (std::size_t i = 0; i < document.sections().size(); ++i) {
         if (document.sections()[i].footer()) {
             out += "<Override PartName=\"/word/" + footer_part(i) +
@@ -314,7 +333,38 @@ std::string package_relationships() {
     out += REL_NS;
     out += "\"><Relationship Id=\"rId1\" Type=\"";
     out += REL_TYPE;
-    out += "officeDocument\" Target=\"word/document.xml\"/></Relationships>";
+    out += "officeDocument\" Target=\"word/document.xml\"/><Relationship Id=\"rId2\" Type=\"";
+    out += CORE_PROPERTIES_TYPE;
+    out += "\" Target=\"docProps/core.xml\"/><Relationship Id=\"rId3\" Type=\"";
+    out += REL_TYPE;
+    out += "extended-properties\" Target=\"docProps/app.xml\"/></Relationships>";
+    return out;
+}
+
+// The title and nothing else: no author or last editor (the package names no
+// person) and no dates, so the same document always gives the same bytes.
+std::string core_properties(const Document& document) {
+    std::string out;
+    out += XML_DECL;
+    out += "<cp:coreProperties "
+           "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
+    if (!document.title.empty()) {
+        out += "<dc:title>";
+        append_escaped(out, document.title);
+        out += "</dc:title>";
+    }
+    out += "</cp:coreProperties>";
+    return out;
+}
+
+std::string extended_properties() {
+    std::string out;
+    out += XML_DECL;
+    out += "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
+           "<Application>";
+    out += APPLICATION;
+    out += "</Application></Properties>";
     return out;
 }
 
@@ -545,6 +595,8 @@ std::string Document::save() const {
     std::vector<Part> parts;
     parts.push_back({"[Content_Types].xml", content_types(*this)});
     parts.push_back({"_rels/.rels", package_relationships()});
+    parts.push_back({"docProps/core.xml", core_properties(*this)});
+    parts.push_back({"docProps/app.xml", extended_properties()});
     parts.push_back({"word/document.xml", document_part(*this)});
     parts.push_back({"word/_rels/document.xml.rels", document_relationships(*this)});
     parts.push_back({"word/styles.xml", styles_part()});

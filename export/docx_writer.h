@@ -2,10 +2,15 @@
 //
 // It offers only what the progress-note export uses: a blank document with one
 // section (US Letter, one-inch margins, Calibri 11 pt) and a style set that holds
-// the table style "Table Grid"; section margins; a default footer per section;
-// paragraphs with centring and space before and after; runs with bold, single
-// underline, size and colour; tables with a style set by name; and saving the
-// whole package into a byte string.
+// the table style "Table Grid"; the document's title; section margins; a default
+// footer per section; paragraphs with centring, space before and after, and
+// keeping with the next paragraph; runs with bold, single underline, size and
+// colour; tables with a style set by name, optionally kept whole on one page; and
+// saving the whole package into a byte string.
+//
+// The package's document properties hold the title and name Quillmere as the
+// application; they name no person and carry no time. No table row ever breaks
+// across a page.
 //
 // Text placed in a run keeps every character that XML 1.0 can carry: line feeds,
 // carriage returns and CRLF pairs become one line break each, tabs become tabs,
@@ -70,6 +75,8 @@ public:
     Alignment alignment = Alignment::Default;
     std::optional<Length> space_before;
     std::optional<Length> space_after;
+    // Kept on the same page as the paragraph (or table row) that follows.
+    bool keep_with_next = false;
 
     Run& add_run(std::string text);
     std::span<Run> runs() { return runs_; }
@@ -100,6 +107,10 @@ public:
     // Throws DocxError when the style set has no table style of that name.
     void set_style(std::string_view name);
     const std::string& style_id() const { return style_id_; }
+
+    // The whole table on one page (every row but the last kept with the next),
+    // for short tables that belong together.
+    bool keep_together = false;
 
     std::size_t row_count() const { return row_count_; }
     std::size_t column_count() const { return column_count_; }
@@ -152,6 +163,9 @@ using Block = std::variant<Paragraph, Table>;
 class Document {
 public:
     Document() : sections_(1) {}
+
+    // The title in the package's document properties; none when empty.
+    std::string title;
 
     std::span<Section> sections() { return sections_; }
     std::span<const Section> sections() const { return sections_; }

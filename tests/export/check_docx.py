@@ -51,22 +51,23 @@ SECTIONS = [("SUBJECTIVE", "1D4ED8"), ("OBJECTIVE", "0F766E"), ("ASSESSMENT", "B
 DOCX_TYPE = "application/vnd.openxmlformats-officedocument.wordprocessingml.document"
 
 # How each kind of paragraph is formatted: alignment, space before and after (pt),
-# and its single run's bold, underline, size (pt) and colour. None: not set.
+# whether it keeps with the next paragraph, and its single run's bold, underline,
+# size (pt) and colour. None: not set.
 FORMATS = {
-    "title": (WD_ALIGN_PARAGRAPH.CENTER, None, None, True, False, 18, "1A2744"),
-    "empty": (None, None, None, None, None, None, None),
-    "heading": (None, 10, 2, True, False, 10, "1A2744"),
-    "detail": (None, None, 4, False, False, 10, None),
-    "area": (None, 6, 2, True, False, 10, None),
-    "rule": (None, None, None, False, False, 8, "D1D5DB"),
-    "section body": (None, 4, 8, False, False, 11, None),
-    "signature": (None, None, 6, False, False, 11, None),
-    "footer": (WD_ALIGN_PARAGRAPH.CENTER, None, None, False, False, 8, "6B7280"),
-    "label": (None, None, None, True, False, 10, None),
-    "value": (None, None, None, False, False, 10, None),
+    "title": (WD_ALIGN_PARAGRAPH.CENTER, None, None, None, True, False, 18, "1A2744"),
+    "empty": (None, None, None, None, None, None, None, None),
+    "heading": (None, 10, 2, True, True, False, 10, "1A2744"),
+    "detail": (None, None, 4, None, False, False, 10, None),
+    "area": (None, 6, 2, True, True, False, 10, None),
+    "rule": (None, None, None, None, False, False, 8, "D1D5DB"),
+    "section body": (None, 4, 8, None, False, False, 11, None),
+    "signature": (None, None, 6, None, False, False, 11, None),
+    "footer": (WD_ALIGN_PARAGRAPH.CENTER, None, None, None, False, False, 8, "6B7280"),
+    "label": (None, None, None, None, True, False, 10, None),
+    "value": (None, None, None, None, False, False, 10, None),
 }
 for _heading, _color in SECTIONS:
-    FORMATS["section heading " + _heading] = (None, None, None, True, True, 13, _color)
+    FORMATS["section heading " + _heading] = (None, None, None, True, True, True, 13, _color)
 
 
 class Text:
@@ -258,11 +259,12 @@ class Structure(unittest.TestCase):
         cls.exporter.close()
 
     def check_format(self, paragraph, role, where):
-        align, before, after, bold, underline, size, color = FORMATS[role]
+        align, before, after, keep, bold, underline, size, color = FORMATS[role]
         fmt = paragraph.paragraph_format
         self.assertEqual(paragraph.alignment, align, where)
         self.assertEqual(fmt.space_before, None if before is None else Pt(before), where)
         self.assertEqual(fmt.space_after, None if after is None else Pt(after), where)
+        self.assertEqual(fmt.keep_with_next, keep, where + ": keep with next")
         if paragraph.text == "":
             self.assertEqual(len(paragraph.runs), 0, where + ": an empty paragraph has no run")
             return
@@ -291,13 +293,19 @@ class Structure(unittest.TestCase):
                     self.assertEqual(block.style.name, "Table Grid", where)
                     self.assertEqual(len(block.columns), 2, where)
                     self.assertIsInstance(blocks[i + 1], Paragraph, where + ": a paragraph follows every table")
-                    for row in block.rows:
+                    # A risk area's table stays whole: every row but the last keeps with the next.
+                    kept_whole = expected[i - 1][2] == "area"
+                    for n, row in enumerate(block.rows):
+                        self.assertEqual(len(row._tr.xpath("./w:trPr/w:cantSplit")), 1, where + ": row never splits")
+                        keep = True if kept_whole and n + 1 < len(block.rows) else None
                         label, value = row.cells
                         for cell, role in ((label, "label"), (value, "value")):
                             self.assertEqual(len(cell.paragraphs), 1, where)
+                            self.assertEqual(cell.paragraphs[0].paragraph_format.keep_with_next, keep,
+                                             "%s, row %d: keep with next" % (where, n + 1))
                             self.assertEqual(len(cell.paragraphs[0].runs), 1, where + ": one run per cell")
                             run = cell.paragraphs[0].runs[0]
-                            self.assertEqual(bool(run.bold), FORMATS[role][3], where)
+                            self.assertEqual(bool(run.bold), FORMATS[role][4], where)
                             self.assertEqual(run.font.size, Pt(10), where)
 
     def test_page_margins_and_footer(self):
@@ -313,6 +321,21 @@ class Structure(unittest.TestCase):
                 self.assertEqual([p.text for p in footer], FOOTER_LINES)
                 for i, paragraph in enumerate(footer):
                     self.check_format(paragraph, "footer", "%s, footer line %d" % (name, i + 1))
+
+    def test_document_properties_hold_the_title_and_nothing_of_the_record(self):
+        parts = set()
+        for name, *_ in CASES:
+            with self.subTest(name):
+                _, document, path = self.results[name]
+                properties = document.core_properties
+                self.assertEqual(properties.title, TITLE)
+                self.assertEqual((properties.author, properties.last_modified_by), ("", ""))
+                with zipfile.ZipFile(path) as archive:
+                    app = archive.read("docProps/app.xml")
+                    parts.add((archive.read("docProps/core.xml"), app))
+                self.assertIn(b"<Application>Quillmere</Application>", app)
+        # The same properties whatever the record holds: no client data reaches them.
+        self.assertEqual(len(parts), 1)
 
     def test_generated_time_is_the_local_time_now(self):
         _, document, _ = self.results["empty object"]
@@ -364,9 +387,11 @@ class Structure(unittest.TestCase):
 
 
 class LibreOffice(unittest.TestCase):
-    """A word processor opens the documents and shows their text."""
+    """A word processor opens the documents, shows their text and lays out their pages."""
 
-    def test_converts_to_pdf_with_every_text(self):
+    def convert(self, records):
+        """Exports each record and converts the documents to PDF with LibreOffice in one run.
+        Returns, by the records' names, the text of each page."""
         soffice = shutil.which("soffice") or shutil.which("libreoffice")
         if soffice is None or shutil.which("pdftotext") is None:
             self.fail("LibreOffice (soffice) and pdftotext are needed: install libreoffice-writer-nogui "
@@ -374,10 +399,9 @@ class LibreOffice(unittest.TestCase):
         exporter = Exporter()
         self.addCleanup(exporter.close)
         documents = {}
-        for name in ("worked example", "empty object"):
-            record = next(case[1] for case in CASES if case[0] == name)
+        for name, record in records.items():
             _, path = exporter.export(record)
-            target = os.path.join(exporter.root, name.replace(" ", "_") + ".docx")
+            target = os.path.join(exporter.root, "%d.docx" % len(documents))
             shutil.copy(path, target)
             documents[name] = target
         profile = os.path.join(exporter.root, "lo-profile")
@@ -386,12 +410,20 @@ class LibreOffice(unittest.TestCase):
                         "--nologo", "--convert-to", "pdf", "--outdir", out_dir] + list(documents.values()),
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240,
                        env=dict(os.environ, HOME=exporter.home))
-
-        def shown_text(name):
-            pdf = os.path.join(out_dir, os.path.basename(documents[name])[:-len(".docx")] + ".pdf")
+        pages = {}
+        for name, target in documents.items():
+            pdf = os.path.join(out_dir, os.path.basename(target)[:-len(".docx")] + ".pdf")
             text = subprocess.run(["pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"], check=True, capture_output=True,
                                   timeout=60).stdout.decode("utf-8")
-            return " ".join(text.split())
+            pages[name] = text.split("\f")
+        return pages
+
+    def test_converts_to_pdf_with_every_text(self):
+        names = ("worked example", "empty object")
+        pages = self.convert({name: next(case[1] for case in CASES if case[0] == name) for name in names})
+
+        def shown_text(name):
+            return " ".join("\f".join(pages[name]).split())
 
         def assert_in_order(text, pieces):
             at = 0
@@ -418,6 +450,40 @@ class LibreOffice(unittest.TestCase):
                                                        for piece in (heading, PLACEHOLDER)] + ["Printed Name:"])
         self.assertIn(FOOTER_LINES[0], empty)
 
+
+    def test_a_risk_area_and_a_table_row_never_break_across_pages(self):
+        """Treatment goals of more and more lines push the block down across the end of
+        the first page, one line at a time; the block must always stay on one page."""
+        area = {"area": "Suicidal ideation", "level": "Moderate", "intent_to_act": "Denied",
+                "plan_to_act": "Vague plan", "means_to_act": "Has access", "risk_factors": "Lives alone",
+                "protective_factors": "Sister nearby", "additional_details": "Plan reviewed"}
+        long_row = "\n".join("Observation %02d" % n for n in range(1, 9))
+        blocks = [
+            ("risk area", {"safety_assessment": {"areas": [area]}},
+             ["Area of Risk 1: Suicidal ideation", "Level of Risk", "Moderate", "Intent to Act", "Plan to Act",
+              "Means to Act", "Risk Factors", "Protective Factors", "Additional Details", "Plan reviewed"]),
+            ("row of eight lines", {"mental_status": {"Thought content": long_row}},
+             ["Thought content"] + long_row.split("\n")),
+        ]
+        records = {}
+        for name, record, _ in blocks:
+            for lines in range(26, 50):
+                goals = "\n".join("Goal line %d" % n for n in range(lines))
+                records[(name, lines)] = dict(record, treatment_goals=goals)
+        pages = self.convert(records)
+        for name, _, pieces in blocks:
+            with self.subTest(name):
+                pages_used = set()
+                for lines in range(26, 50):
+                    text = pages[(name, lines)]
+                    where = {piece: [n for n, page in enumerate(text, 1) if piece in page] for piece in pieces}
+                    for piece, found in where.items():
+                        self.assertEqual(len(found), 1, "%s after %d lines: %r on pages %s" % (name, lines, piece,
+                                                                                             found))
+                    self.assertEqual(len({found[0] for found in where.values()}), 1,
+                                     "%s after %d lines breaks across pages: %s" % (name, lines, where))
+                    pages_used.add(where[pieces[0]][0])
+                self.assertEqual(pages_used, {1, 2}, "the filler must carry the block across the page end")
 
 def main():
     global TOOL

@@ -106,8 +106,16 @@ TEST(DocxWriter, EveryPartIsWellFormedAndEveryReferenceResolves) {
         EXPECT_TRUE(parse_xml(data)) << name << " is not well-formed";
     }
     for (const char* required : {"[Content_Types].xml", "_rels/.rels", "word/document.xml",
-                                 "word/_rels/document.xml.rels", "word/styles.xml"}) {
+                                 "word/_rels/document.xml.rels", "word/styles.xml", "docProps/core.xml",
+                                 "docProps/app.xml"}) {
         EXPECT_TRUE(names.count(required)) << required;
+    }
+    // Every package relationship names a part.
+    const std::regex target_any("Target=\"([^\"]+)\"");
+    const std::string& package_rels = parts.at("_rels/.rels");
+    for (auto it = std::sregex_iterator(package_rels.begin(), package_rels.end(), target_any);
+         it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(names.count((*it)[1])) << (*it)[1];
     }
     // Every override names a part, and every part but the content types is covered.
     const std::regex override_re("PartName=\"/([^\"]+)\"");
@@ -126,6 +134,96 @@ TEST(DocxWriter, EveryPartIsWellFormedAndEveryReferenceResolves) {
     ASSERT_TRUE(std::regex_search(document, match, std::regex("tblStyle w:val=\"([^\"]+)\"")));
     EXPECT_NE(parts.at("word/styles.xml").find("w:styleId=\"" + match[1].str() + "\"><w:name w:val=\"Table Grid\"/>"),
               std::string::npos);
+}
+
+// The text of the first element of that local name, in any namespace; "(none)" when absent.
+std::string element_text(xmlNode* node, const char* local_name) {
+    for (xmlNode* child = node; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && std::string(reinterpret_cast<const char*>(child->name)) == local_name) {
+            xmlChar* content = xmlNodeGetContent(child);
+            std::string text = reinterpret_cast<const char*>(content);
+            xmlFree(content);
+            return text;
+        }
+        if (std::string found = element_text(child->children, local_name); found != "(none)") {
+            return found;
+        }
+    }
+    return "(none)";
+}
+
+TEST(DocxWriter, DocumentPropertiesHoldTheTitleAndNameNoPerson) {
+    struct Case {
+        const char* name;
+        std::string title;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain", "SOAP Progress Note", "SOAP Progress Note"},
+        {"xml specials and a control character", "Note <1> & \"two\"\x01", "Note <1> & \"two\""},
+        {"no title", "", "(none)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        docx::Document doc;
+        doc.title = c.title;
+        const auto parts = unzip_parts(doc.save());
+        const auto core = parse_xml(parts.at("docProps/core.xml"));
+        const auto app = parse_xml(parts.at("docProps/app.xml"));
+        ASSERT_TRUE(core && app);
+        EXPECT_EQ(element_text(xmlDocGetRootElement(core.get()), "title"), c.shown);
+        for (const char* person : {"creator", "lastModifiedBy"}) {
+            EXPECT_EQ(element_text(xmlDocGetRootElement(core.get()), person), "(none)") << person;
+        }
+        EXPECT_EQ(element_text(xmlDocGetRootElement(app.get()), "Application"), "Quillmere");
+    }
+}
+
+TEST(DocxWriter, NoRowBreaksAcrossPagesAndATableKeptTogetherStaysWhole) {
+    docx::Document doc;
+    docx::Paragraph& heading = doc.add_paragraph("heading");
+    heading.keep_with_next = true;
+    heading.space_before = docx::points(6);
+    heading.alignment = docx::Alignment::Center;
+    doc.add_table(3, 2).keep_together = true;
+    doc.add_paragraph();
+    doc.add_table(2, 2);
+    doc.add_paragraph();
+    const auto parts = unzip_parts(doc.save());
+    const auto xml = parse_xml(parts.at("word/document.xml"));
+    ASSERT_TRUE(xml);
+    xmlNode* body = find_w(xmlDocGetRootElement(xml.get()), "body");
+    ASSERT_NE(body, nullptr);
+
+    // For every paragraph in body order: whether it keeps with the next. The
+    // schema wants w:keepNext before spacing and alignment.
+    std::vector<bool> kept;
+    std::vector<bool> rows_whole;
+    const auto keeps = [](xmlNode* paragraph) {
+        xmlNode* properties = paragraph->children;
+        return is_w(properties, "pPr") && is_w(properties->children, "keepNext");
+    };
+    for (xmlNode* block = body->children; block != nullptr; block = block->next) {
+        if (is_w(block, "p")) {
+            kept.push_back(keeps(block));
+        }
+        for (xmlNode* row = is_w(block, "tbl") ? block->children : nullptr; row != nullptr; row = row->next) {
+            if (!is_w(row, "tr")) {
+                continue;
+            }
+            rows_whole.push_back(is_w(row->children, "trPr") && is_w(row->children->children, "cantSplit"));
+            bool row_kept = true;
+            for (xmlNode* cell = row->children; cell != nullptr; cell = cell->next) {
+                if (is_w(cell, "tc")) {
+                    row_kept = row_kept && keeps(find_w(cell->children, "p"));
+                }
+            }
+            kept.push_back(row_kept);
+        }
+    }
+    // heading; the kept table's three rows; a paragraph; the other table's two rows; a paragraph.
+    EXPECT_EQ(kept, (std::vector<bool>{true, true, true, false, false, false, false, false}));
+    EXPECT_EQ(rows_whole, std::vector<bool>(5, true));
 }
 
 TEST(DocxWriter, ModelOperations) {
