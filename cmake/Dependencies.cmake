@@ -13,6 +13,9 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(quillmere_deps INTERFACE)
 target_link_libraries(quillmere_deps INTERFACE
   Threads::Threads CURL::libcurl PkgConfig::LIBZIP PkgConfig::HTTPLIB nlohmann_json::nlohmann_json)
+# The DOCX export deflates its parts with zlib itself. Linked by name: a full path
+# would make CMake warn that the private runtime's zlib shadows the system's.
+target_link_libraries(quillmere_deps INTERFACE z)
 
 # The native window of packaged mode: GTK 3 with WebKit2GTK 4.1 on Linux, Cocoa with
 # WKWebView on macOS (host/window_cocoa.mm, added by cmake/Packaging.cmake).

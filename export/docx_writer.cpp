@@ -1,17 +1,16 @@
-// The DOCX writer: the document model's operations, the WordprocessingML parts
-// and the in-memory zip package (libzip).
+// The DOCX writer: the document model's operations and the WordprocessingML
+// parts; docx_package.cpp makes the zip package of them.
 //
-// Threading: no shared state; each save() builds its own archive.
+// Threading: no shared state of its own; each save() builds its own parts, and
+// the package takes a compressor from its pool (docx_package.cpp).
 #include "export/docx_writer.h"
 
+#include "export/docx_package.h"
 #include "service/utf8.h"
-
-#include <zip.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 namespace quillmere::docx {
@@ -24,12 +23,6 @@ struct TableStyle {
     std::string_view id;
 };
 constexpr std::array<TableStyle, 1> TABLE_STYLES = {{{"Table Grid", "TableGrid"}}};
-
-// Every part of the package carries the same fixed time stamp (1980-01-01 00:00,
-// the earliest a zip entry can hold), so a document's bytes never depend on when
-// or in which time zone it was saved.
-constexpr zip_uint16_t ZIP_DOS_DATE = (0 << 9) | (1 << 5) | 1;
-constexpr zip_uint16_t ZIP_DOS_TIME = 0;
 
 constexpr std::string_view W_NS = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr std::string_view R_NS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
@@ -446,86 +439,6 @@ std::string settings_part() {
     return out;
 }
 
-// ---- Package ---------------------------------------------------------------
-
-struct ZipSourceFree {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-struct ZipDiscard {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using ZipSourcePtr = std::unique_ptr<zip_source_t, ZipSourceFree>;
-using ZipPtr = std::unique_ptr<zip_t, ZipDiscard>;
-
-[[noreturn]] void fail(const std::string& what, zip_error_t* error) {
-    std::string message = "DOCX package: " + what;
-    if (error != nullptr) {
-        message += ": ";
-        message += zip_error_strerror(error);
-    }
-    throw DocxError(message);
-}
-
-struct Part {
-    std::string name;
-    std::string data;
-};
-
-std::string zip_parts(const std::vector<Part>& parts) {
-    zip_error_t error;
-    zip_error_init(&error);
-    ZipSourcePtr buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
-    if (!buffer) {
-        zip_error_fini(&error);
-        fail("cannot create the buffer", nullptr);
-    }
-    // The archive takes a reference of its own; ours keeps the bytes after zip_close.
-    zip_source_keep(buffer.get());
-    ZipPtr archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error));
-    if (!archive) {
-        zip_source_free(buffer.get());  // the reference meant for the archive
-        std::string text = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        throw DocxError("DOCX package: cannot open the archive: " + text);
-    }
-    zip_error_fini(&error);
-
-    for (const Part& part : parts) {
-        // The data stays in `parts` until zip_close has read it.
-        ZipSourcePtr source(zip_source_buffer(archive.get(), part.data.data(), part.data.size(), 0));
-        if (!source) {
-            fail("cannot add " + part.name, zip_get_error(archive.get()));
-        }
-        const zip_int64_t index = zip_file_add(archive.get(), part.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            fail("cannot add " + part.name, zip_get_error(archive.get()));
-        }
-        source.release();  // now owned by the archive
-        if (zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, 6) < 0 ||
-            zip_file_set_dostime(archive.get(), index, ZIP_DOS_TIME, ZIP_DOS_DATE, 0) < 0) {
-            fail("cannot set up " + part.name, zip_get_error(archive.get()));
-        }
-    }
-    if (zip_close(archive.get()) < 0) {
-        fail("cannot write the archive", zip_get_error(archive.get()));
-    }
-    archive.release();  // zip_close freed it
-
-    zip_source_t* source = buffer.get();
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(source, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(source) < 0) {
-        fail("cannot read the archive", zip_source_error(source));
-    }
-    std::string bytes(stat.size, '\0');
-    const zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
-    zip_source_close(source);
-    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-        fail("cannot read the archive", zip_source_error(source));
-    }
-    return bytes;
-}
-
 }  // namespace
 
 // ---- Model -----------------------------------------------------------------
@@ -592,7 +505,7 @@ Table& Document::add_table(std::size_t rows, std::size_t columns) {
 }
 
 std::string Document::save() const {
-    std::vector<Part> parts;
+    std::vector<PackagePart> parts;
     parts.push_back({"[Content_Types].xml", content_types(*this)});
     parts.push_back({"_rels/.rels", package_relationships()});
     parts.push_back({"docProps/core.xml", core_properties(*this)});
@@ -606,7 +519,7 @@ std::string Document::save() const {
             parts.push_back({"word/" + footer_part(i), footer_xml(*sections_[i].footer())});
         }
     }
-    return zip_parts(parts);
+    return zip_package(parts);
 }
 
 }  // namespace quillmere::docx

@@ -22,8 +22,8 @@
 // Messages of DocxError never quote document text, since that text is clinical
 // data and a message may reach the log.
 //
-// Threading: a Document is a plain value owned by one thread; the writer keeps
-// no shared state. References returned by an add_* call stay valid until the
+// Threading: a Document is a plain value owned by one thread. Saving may run on
+// any number of threads at once (the package's pool of compressors has a lock). References returned by an add_* call stay valid until the
 // next add_* call on the same paragraph, footer or cell; body blocks never move.
 #pragma once
 

@@ -4,8 +4,11 @@
 //
 //   docx_bench <record.json> [runs]
 //
-// Prints one line: "median_ms <value> runs <n> bytes <document size>". Exits 1
-// when the export does not answer with the attachment. Single-threaded.
+// Prints one line: "median_ms <value> runs <n> bytes <document size> faults
+// <page faults per export>", the last the minor page faults of the timed runs
+// divided by their number: an export that grows the heap and gives it back
+// faults its pages in again every time. Exits 1 when the export does not answer
+// with the attachment. Single-threaded.
 #include "export/docx_export.h"
 
 #include <algorithm>
@@ -16,6 +19,18 @@
 #include <iostream>
 #include <iterator>
 #include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+long minor_faults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace quillmere;
@@ -41,6 +56,7 @@ int main(int argc, char** argv) {
     }
     std::vector<double> times;
     times.reserve(runs);
+    const long faults_before = minor_faults();
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         const Reply reply = export_docx(request);
@@ -50,8 +66,9 @@ int main(int argc, char** argv) {
         }
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
+    const double faults = static_cast<double>(minor_faults() - faults_before) / runs;
     std::sort(times.begin(), times.end());
     const double median = runs % 2 ? times[runs / 2] : (times[runs / 2 - 1] + times[runs / 2]) / 2;
-    std::printf("median_ms %.4f runs %d bytes %zu\n", median, runs, bytes);
+    std::printf("median_ms %.4f runs %d bytes %zu faults %.2f\n", median, runs, bytes, faults);
     return 0;
 }

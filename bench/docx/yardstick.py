@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Yardstick for the DOCX export benchmark: the same progress note built with
 python-docx, from the same JSON body, by the same reading rules and layout, and
-saved into memory. Prints "median_ms <value> runs <n> bytes <size>".
+saved into memory. Prints "median_ms <value> runs <n> bytes <size> faults
+<minor page faults per export>".
 
     yardstick.py <record.json> [runs]
 """
@@ -9,6 +10,7 @@ saved into memory. Prints "median_ms <value> runs <n> bytes <size>".
 import datetime
 import io
 import json
+import resource
 import statistics
 import sys
 import time
@@ -198,11 +200,13 @@ def main():
     for _ in range(3):  # warm-up
         size = len(export(body))
     times = []
+    faults_before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
     for _ in range(runs):
         start = time.perf_counter()
         export(body)
         times.append((time.perf_counter() - start) * 1000)
-    print("median_ms %.4f runs %d bytes %d" % (statistics.median(times), runs, size))
+    faults = (resource.getrusage(resource.RUSAGE_SELF).ru_minflt - faults_before) / runs
+    print("median_ms %.4f runs %d bytes %d faults %.2f" % (statistics.median(times), runs, size, faults))
 
 
 if __name__ == "__main__":

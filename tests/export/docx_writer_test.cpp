@@ -11,6 +11,8 @@
 #include <ctime>
 #include <regex>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace quillmere {
 namespace {
@@ -280,6 +282,33 @@ TEST(DocxWriter, SavingIsDeterministicInEveryTimeZone) {
     }
     tzset();
     EXPECT_EQ(first, second);
+}
+
+// Saves share a pool of compressors: saves on several threads at once, more than
+// the pool keeps, each give the same bytes as a save alone.
+TEST(DocxWriter, SavesOnManyThreadsAtOnceGiveTheSameBytes) {
+    docx::Document doc;
+    doc.title = "Title";
+    for (int i = 0; i < 200; ++i) {
+        doc.add_paragraph("Paragraph " + std::to_string(i) + " of a longer document.");
+    }
+    const std::string alone = doc.save();
+    std::vector<std::string> saved(6);
+    std::vector<std::thread> threads;
+    for (std::string& bytes : saved) {
+        threads.emplace_back([&doc, &bytes] {
+            for (int round = 0; round < 20; ++round) {
+                bytes = doc.save();
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const std::string& bytes : saved) {
+        EXPECT_EQ(bytes, alone);
+    }
+    EXPECT_EQ(unzip_parts(alone).count("word/document.xml"), 1u);
 }
 
 }  // namespace
