@@ -43,7 +43,8 @@ bool is_xml_char(char32_t code) {
 
 // Appends `text` as XML character data: the characters special to XML escaped,
 // characters that XML 1.0 cannot carry and bytes that are not UTF-8 dropped.
-// Tab, line feed and carriage return are the caller's to place.
+// Tab, line feed and carriage return are dropped too: a caller that keeps them
+// writes them in its own way between the pieces it escapes.
 void append_escaped(std::string& out, std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {

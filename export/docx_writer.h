@@ -22,9 +22,10 @@
 // Messages of DocxError never quote document text, since that text is clinical
 // data and a message may reach the log.
 //
-// Threading: a Document is a plain value owned by one thread. Saving may run on
-// any number of threads at once (the package's pool of compressors has a lock). References returned by an add_* call stay valid until the
-// next add_* call on the same paragraph, footer or cell; body blocks never move.
+// Threading: a Document is a plain value owned by one thread; saves may run on
+// any number of threads at once (the package's pool of compressors has its own
+// lock). References returned by an add_* call stay valid until the next add_*
+// call on the same paragraph, footer or cell; body blocks never move.
 #pragma once
 
 #include <cstddef>
@@ -164,7 +165,8 @@ class Document {
 public:
     Document() : sections_(1) {}
 
-    // The title in the package's document properties; none when empty.
+    // The title in the package's document properties, on one line (tabs and line
+    // breaks are dropped); none when empty.
     std::string title;
 
     std::span<Section> sections() { return sections_; }
