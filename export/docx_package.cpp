@@ -132,7 +132,7 @@ struct CompressedPart {
 
 // The libzip source of a part already compressed. Its stat names the deflate
 // method with both sizes and the CRC, so zip_close copies the bytes as they are.
-zip_int64_t compressed_source(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+zip_int64_t compressed_source(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) noexcept {
     CompressedPart& part = *static_cast<CompressedPart*>(state);
     switch (command) {
     case ZIP_SOURCE_OPEN:
