@@ -1,8 +1,16 @@
 // The advisory checks the clinician sees next to the note: billing code against
-// session length, the note's risk summary against the safety assessment, and
-// placeholders left at export time. They inform and never block. Pure; no DOM.
+// session length, the note's risk summary against the safety assessment,
+// every sentence whose checkable statements the session record does not back,
+// and placeholders left at export time. They inform and never block. Pure; no
+// DOM.
 
 import { CPT_TIME_RULES } from './catalog.mjs';
+import {
+  copiedDiagnoses, deniedRisks, instrumentMentions, instrumentsFor, leadingNumber,
+  namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoresOf, sentencesOf, statedCptCodes,
+  statedDurations,
+} from './claims.mjs';
+import { conflictingFinding, domainOfKey, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
 
 const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
@@ -87,6 +95,214 @@ function riskChecks(record, noteText) {
   return [];
 }
 
+// ----- The note against the record -----
+//
+// A flag marks one sentence of one section that the record does not back:
+// { id, level: 'warn', section: 's' | 'o' | 'a' | 'p', start, end, sentence,
+//   field, message }, `start` and `end` the sentence's place in the section's
+// text. Each check below returns the flags of one kind of statement.
+
+function isPresent(value) {
+  if (value === null || value === undefined || value === false || value === 0 || value === '') return false;
+  if (Array.isArray(value)) return value.length > 0;
+  if (typeof value === 'object') return Object.keys(value).length > 0;
+  return true;
+}
+
+const textOf = (value) => (isPresent(value) ? String(value).trim() : '');
+const listOf = (value) => (Array.isArray(value) ? value.filter((entry) => typeof entry === 'string') : []);
+
+function joinWords(words) {
+  return words.length <= 1 ? words.join('') : `${words.slice(0, -1).join(', ')} and ${words.at(-1)}`;
+}
+
+// The sentences of the given sections, in SOAP order.
+function sentenceUnits(sections, keys = ['s', 'o', 'a', 'p']) {
+  return SECTIONS.filter(({ key }) => keys.includes(key))
+    .flatMap(({ key }) => sentencesOf(sections?.[key] ?? '').map((sentence) => ({ section: key, ...sentence })));
+}
+
+function flag(unit, id, field, message) {
+  return { id, level: 'warn', section: unit.section, start: unit.start, end: unit.end, sentence: unit.text, field, message };
+}
+
+// Scores: a number the note gives for an instrument must be the record's, and
+// an instrument the form's scores do not hold must at least be named in the
+// scratch notes (whose number then counts as the record's).
+export function scoreFlags(record, sections) {
+  const instruments = instrumentsFor(record);
+  const scores = scoresOf(record);
+  const notesMentions = instrumentMentions(String(record.notes ?? ''), instruments);
+  const formValue = (instrument) => {
+    const key = Object.keys(scores).find((name) => instrument.patterns.some((pattern) => name.search(pattern) >= 0));
+    return key === undefined ? null : scores[key];
+  };
+  const flags = [];
+  for (const unit of sentenceUnits(sections)) {
+    const reported = new Set();
+    for (const mention of instrumentMentions(unit.text, instruments)) {
+      if (reported.has(mention.name)) continue;
+      const instrument = instruments.find((candidate) => candidate.name === mention.name);
+      const value = formValue(instrument);
+      const inNotes = notesMentions.filter((other) => other.name === mention.name);
+      if (value === null && inNotes.length === 0) {
+        reported.add(mention.name);
+        flags.push(flag(unit, 'instrument-not-administered', 'Assessment scores',
+          `${mention.name} was not administered according to the session form.`));
+        continue;
+      }
+      if (mention.score === null) continue;
+      const noted = inNotes.find((other) => other.score !== null);
+      const expected = value !== null ? leadingNumber(value) : noted ? noted.score : null;
+      if (expected === null || expected === mention.score) continue;
+      reported.add(mention.name);
+      const source = value !== null ? `the session form records ${value}` : `the scratch notes give ${expected}`;
+      flags.push(flag(unit, 'score-mismatch', value !== null ? 'Assessment scores' : 'Scratch notes',
+        `The note gives ${mention.name} as ${mention.score}; ${source}.`));
+    }
+  }
+  return flags;
+}
+
+// Session facts: the session length and billing code the note states must be
+// the record's; diagnosis codes and the record's diagnosis names are never
+// written into the note. PLAN is left out of the length check, since it
+// speaks of sessions to come.
+export function sessionFactFlags(record, sections) {
+  const flags = [];
+  const duration = textOf(record.duration);
+  const minutes = minutesOf(record.duration);
+  for (const unit of sentenceUnits(sections, ['s', 'o', 'a'])) {
+    for (const stated of statedDurations(unit.text)) {
+      if (duration === '') {
+        flags.push(flag(unit, 'duration-unrecorded', 'Duration', `The note states a ${stated}-minute session; the session form records no duration.`));
+      } else if (minutes !== null && stated !== minutes) {
+        flags.push(flag(unit, 'duration-mismatch', 'Duration', `The note states a ${stated}-minute session; the session form records ${minutes} minutes.`));
+      }
+    }
+  }
+  const cpt = textOf(record.cpt_code);
+  const diagnoses = listOf(record.diagnosis_codes);
+  for (const unit of sentenceUnits(sections)) {
+    for (const code of statedCptCodes(unit.text)) {
+      if (cpt === '') flags.push(flag(unit, 'cpt-unrecorded', 'CPT code', `The note gives CPT ${code}; the session form records no CPT code.`));
+      else if (code !== cpt) flags.push(flag(unit, 'cpt-mismatch', 'CPT code', `The note gives CPT ${code}; the session form records ${cpt}.`));
+    }
+    const copied = copiedDiagnoses(unit.text, diagnoses);
+    if (copied.codes.length > 0) {
+      flags.push(flag(unit, 'diagnosis-code', 'Diagnosis codes',
+        `The note writes the diagnosis code ${joinWords(copied.codes)}. Diagnoses inform the wording; codes are not written into the note.`));
+    }
+    if (copied.names.length > 0) {
+      flags.push(flag(unit, 'diagnosis-name', 'Diagnosis codes',
+        `The note names the diagnosis ${joinWords(copied.names.map((name) => `"${name}"`))} word for word. Describe the symptoms instead.`));
+    }
+  }
+  return flags;
+}
+
+const NOT_RATED = /^(?:none|no risk(?: identified)?|not rated|n\/a)$/i;
+
+// Risk statements: a denial of suicidal ideation, homicidal ideation or
+// self-injury contradicts a safety assessment that rates that area above
+// none, and is unrecorded when the form holds no safety assessment at all,
+// unless the clinician's own notes or mental-status entries record it.
+export function riskStatementFlags(record, sections) {
+  const safety = isPresent(record.safety_assessment) && typeof record.safety_assessment === 'object' ? record.safety_assessment : {};
+  const areas = (Array.isArray(safety.areas) ? safety.areas : []).filter((area) => area && typeof area === 'object');
+  const absent = !isPresent(safety.denies_all_risk) && areas.length === 0;
+  const rated = Object.fromEntries(Object.keys(RISK_KINDS).map((kind) => [kind, areas.filter((area) => {
+    const level = textOf(area.level);
+    return riskKindOfArea(area.area) === kind && level !== '' && !NOT_RATED.test(level);
+  })]));
+  const mentalStatus = isPresent(record.mental_status) && typeof record.mental_status === 'object' ? Object.values(record.mental_status) : [];
+  const ownWords = [String(record.notes ?? ''), ...mentalStatus.map(String)].join('\n');
+  const recordedDenials = new Set(sentencesOf(ownWords).flatMap((sentence) => [...deniedRisks(sentence.text)]));
+
+  const flags = [];
+  for (const unit of sentenceUnits(sections)) {
+    const denied = [...deniedRisks(unit.text)];
+    const contradicted = denied.filter((kind) => rated[kind].length > 0);
+    if (contradicted.length > 0) {
+      const ratings = contradicted.flatMap((kind) => rated[kind]).map((area) => `${textOf(area.area)} as ${textOf(area.level)}`);
+      flags.push(flag(unit, 'denial-contradiction', 'Safety assessment',
+        `The note says the client denied ${joinWords(contradicted.map((kind) => RISK_KINDS[kind]))}, but the safety assessment rates ${joinWords(ratings)}.`));
+    }
+    const unbacked = absent ? denied.filter((kind) => !recordedDenials.has(kind)) : [];
+    if (unbacked.length > 0) {
+      flags.push(flag(unit, 'denial-unrecorded', 'Safety assessment',
+        `The note says the client denied ${joinWords(unbacked.map((kind) => RISK_KINDS[kind]))}, but the session form holds no safety assessment. Confirm it was asked.`));
+    }
+  }
+  return flags;
+}
+
+// Mental status, in OBJECTIVE: a finding for a domain the clinician recorded
+// neither in the form nor in the scratch notes, or one that excludes the
+// form's entry for that domain ("depressed mood" against "Euthymic").
+export function mentalStatusFlags(record, sections) {
+  const recorded = new Map();
+  const entries = isPresent(record.mental_status) && typeof record.mental_status === 'object' ? Object.entries(record.mental_status) : [];
+  for (const [key, value] of entries) {
+    const domain = domainOfKey(key);
+    if (domain && isPresent(value) && !recorded.has(domain)) recorded.set(domain, String(value));
+  }
+  const notes = String(record.notes ?? '');
+  const flags = [];
+  for (const unit of sentenceUnits(sections, ['o'])) {
+    const unrecorded = [];
+    const conflicts = [];
+    for (const finding of mseFindings(unit.text)) {
+      if (!recorded.has(finding.domain)) {
+        if (!mentionsDomain(notes, finding.domain) && !unrecorded.includes(finding.domain)) unrecorded.push(finding.domain);
+        continue;
+      }
+      const conflict = conflictingFinding(finding.domain, recorded.get(finding.domain), finding.text);
+      if (conflict && !conflicts.some((other) => other.domain === finding.domain)) conflicts.push({ domain: finding.domain, finding, conflict });
+    }
+    if (unrecorded.length > 0) {
+      flags.push(flag(unit, 'mse-unrecorded', 'Mental status',
+        `The note describes ${joinWords(unrecorded)}, which the session form does not record.`));
+    }
+    for (const { domain, conflict } of conflicts) {
+      flags.push(flag(unit, 'mse-contradiction', 'Mental status',
+        `The note describes ${domain} as ${joinWords(conflict.noted)}; the session form records "${recorded.get(domain)}".`));
+    }
+  }
+  return flags;
+}
+
+// Interventions: a modality of the form's list that the note names must be
+// among the session's interventions or named in the clinician's own text
+// (scratch notes, goals, risk fields).
+export function interventionFlags(record, sections) {
+  const chosen = listOf(record.interventions);
+  const safety = isPresent(record.safety_assessment) && typeof record.safety_assessment === 'object' ? record.safety_assessment : {};
+  const riskText = (Array.isArray(safety.areas) ? safety.areas : [])
+    .flatMap((area) => (area && typeof area === 'object' ? Object.values(area) : [])).map(String);
+  const ownWords = [String(record.notes ?? ''), String(record.treatment_goals ?? ''), ...chosen, ...riskText].join('\n');
+  const named = new Set(namedModalities(ownWords, { skipNegated: false }));
+  const backed = (modality) => chosen.some((entry) => entry.trim().toLowerCase() === modality.toLowerCase())
+    || named.has(modality) || (parentModality(modality) !== null && backed(parentModality(modality)));
+  const flags = [];
+  for (const unit of sentenceUnits(sections)) {
+    const unbacked = namedModalities(unit.text).filter((modality) => !backed(modality));
+    if (unbacked.length > 0) {
+      flags.push(flag(unit, 'intervention-unrecorded', 'Interventions',
+        `The note names ${joinWords(unbacked)}, which is neither among the session's interventions nor in the scratch notes.`));
+    }
+  }
+  return flags;
+}
+
+// Every flag of the note, in SOAP order and sentence order.
+export function noteFlags(record, sections) {
+  const order = Object.fromEntries(SECTIONS.map(({ key }, index) => [key, index]));
+  return [scoreFlags, sessionFactFlags, riskStatementFlags, mentalStatusFlags, interventionFlags]
+    .flatMap((check) => check(record, sections))
+    .sort((a, b) => order[a.section] - order[b.section] || a.start - b.start);
+}
+
 // Placeholders still in the sections, counting a blank section as one (the
 // export writes the placeholder for it).
 export function placeholdersLeft(sections) {
@@ -105,6 +321,7 @@ export function runChecks({ record, sections, stage = 'note' }) {
   if (cpt) results.push(cpt);
   if (!sections) return results;
   results.push(...riskChecks(record, joinNote(sections)));
+  results.push(...noteFlags(record, sections));
   if (stage === 'export') {
     const left = placeholdersLeft(sections);
     if (left > 0) {

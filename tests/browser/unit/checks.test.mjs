@@ -1,8 +1,9 @@
 // The advisory checks: billing code against duration, the risk summary against
-// the safety assessment, placeholders at export.
+// the safety assessment, the note's sentences against the record, placeholders
+// at export.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { runChecks, cptDurationCheck, riskSummaryOf } from '../../../static/js/checks.mjs';
+import { runChecks, cptDurationCheck, noteFlags, riskSummaryOf } from '../../../static/js/checks.mjs';
 
 test('CPT code against duration', () => {
   const cases = [
@@ -78,4 +79,63 @@ test('runChecks', () => {
     assert.ok(results.every((result) => result.message.length > 0), name);
     if (message) assert.equal(results.at(-1).message, message, name);
   }
+});
+
+// Which parts of the record back a statement. Each row: a record, one
+// section's text, and the flags expected (id and the flagged sentence).
+test('noteFlags: what in the record backs a statement', () => {
+  const denial = 'The client denied suicidal ideation, homicidal ideation, and non-suicidal self-injury.';
+  const cases = [
+    { name: 'a score the scratch notes give, when the form has none', record: { notes: 'PHQ-9 = 14 today.' },
+      o: "The client's PHQ-9 score of 14 indicated moderate symptoms.", expected: [] },
+    { name: 'a score against the scratch notes', record: { notes: 'PHQ-9 = 14 today.' },
+      o: "The client's PHQ-9 score of 12 indicated moderate symptoms.", expected: [['score-mismatch', "The client's PHQ-9 score of 12 indicated moderate symptoms.", 'Scratch notes']] },
+    { name: 'a score of words is not compared', record: { assessment_scores: { 'C-SSRS': 'negative' } },
+      o: 'The C-SSRS score was 0.', expected: [] },
+    { name: 'an instrument planned in the scratch notes', record: { notes: 'Give PCL-5 next time.' },
+      p: 'The clinician will administer the PCL-5 at the next session.', expected: [] },
+    { name: 'a duration typed as a range is not compared', record: { duration: '45-50' },
+      s: 'The client attended a 50-minute session.', expected: [] },
+    { name: 'PLAN speaks of sessions to come', record: { duration: 30 },
+      p: 'The client will return for a 60-minute session next week.', expected: [] },
+    { name: 'a billing code the form does not hold', record: {},
+      a: 'This supports billing under CPT 90837.', expected: [['cpt-unrecorded', 'This supports billing under CPT 90837.']] },
+    { name: 'a denial with "denies all areas of risk"', record: { safety_assessment: { denies_all_risk: true } }, s: denial, expected: [] },
+    { name: 'a denial against an area rated Low', record: { safety_assessment: { areas: [{ area: 'Homicidal ideation', level: 'Low' }] } },
+      s: denial, expected: [['denial-contradiction', denial]] },
+    { name: 'a denial against an area not rated, or another area', record: { safety_assessment: { areas: [{ area: 'Suicidal ideation', intent_to_act: 'Denied' }, { area: 'Substance use', level: 'High' }] } },
+      s: denial, expected: [] },
+    { name: 'a denial the mental status records', record: { mental_status: { 'Thought Content': 'Denies SI, HI and NSSI' } }, s: denial, expected: [] },
+    { name: 'a denial the scratch notes record only in part', record: { notes: 'Denies SI.' },
+      s: denial, expected: [['denial-unrecorded', denial]], message: /denied homicidal ideation and non-suicidal self-injury, but the session form holds no safety assessment/ },
+    { name: 'a mental-status domain the scratch notes speak of', record: { notes: 'affect flat, tearful' }, o: 'Affect was flat.', expected: [] },
+    { name: 'mental status outside OBJECTIVE is not read', record: {}, s: 'The client reported a depressed mood.', a: 'Affect was constricted.', expected: [] },
+    { name: 'two unrecorded domains in one sentence make one flag', record: {},
+      o: 'Insight and judgment were fair.', expected: [['mse-unrecorded', 'Insight and judgment were fair.']], message: /describes Insight and Judgment,/ },
+    { name: 'components of CBT are backed by CBT; goals back a modality', record: { interventions: ['Cognitive Behavioral Therapy (CBT)'], treatment_goals: 'Practice mindfulness daily.' },
+      o: 'Cognitive restructuring and mindfulness were used.', expected: [] },
+    { name: 'a modality typed in the scratch notes', record: { notes: 'did some EMDR resourcing' }, o: 'The clinician used EMDR resourcing.', expected: [] },
+  ];
+  for (const { name, record, expected, message, ...parts } of cases) {
+    const sections = { s: '', o: '', a: '', p: '', ...parts };
+    const flags = noteFlags(record, sections);
+    assert.deepEqual(flags.map((flag) => (flag.field === 'Scratch notes' ? [flag.id, flag.sentence, flag.field] : [flag.id, flag.sentence])), expected, name);
+    for (const flag of flags) assert.equal(sections[flag.section].slice(flag.start, flag.end), flag.sentence, name);
+    if (message) assert.match(flags[0].message, message, name);
+  }
+});
+
+test('flags join the advisories, in SOAP and sentence order', () => {
+  const record = { duration: 50, safety_assessment: { denies_all_risk: true } };
+  const sections = {
+    s: 'Fine. The client attended a 45-minute session.',
+    o: 'Mood was low. The PHQ-9 score was 9.',
+    a: `Stable.\n${noRisk}`,
+    p: 'EMDR next.',
+  };
+  const results = runChecks({ record, sections });
+  assert.deepEqual(results.map((result) => [result.id, result.section]), [
+    ['duration-mismatch', 's'], ['mse-unrecorded', 'o'], ['instrument-not-administered', 'o'], ['intervention-unrecorded', 'p'],
+  ]);
+  assert.equal(results[0].start, 6);
 });

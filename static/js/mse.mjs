@@ -1,0 +1,233 @@
+// Mental status in a note: which domain of the session form a phrase speaks
+// about, what it finds there, and whether that finding excludes the one the
+// clinician recorded. A phrase counts only where it names a domain ("affect
+// was constricted", "constricted affect", "oriented to person, place, and
+// time") together with a word known for that domain; a common word alone
+// ("low", "anxious") is never read as a finding. Pure; no DOM.
+
+// Words that make a phrase about any domain a finding.
+const GENERIC = 'good|fair|poor|limited|intact|impaired|adequate|normal|appropriate|unremarkable|within normal limits|WNL';
+
+// A group word is not read after a negation ("no delusions", "not pressured").
+const NOT_NEGATED = '(?<!\\b(?:no|not|denied|denies|denying|without|free of|absence of|nor)\\s+(?:[\\w-]+\\s+){0,3})';
+
+// For each domain: `label` as in the session form; `names`, the words that
+// name it; `selfNamed`, phrases that name it and state a finding at once;
+// `axes`, on each of which the groups exclude one another (each group a set
+// of words with one meaning); `terms`, further finding words without an
+// opposite.
+const DOMAINS = [
+  { label: 'Appearance', names: 'appearance|grooming|hygiene|attire',
+    axes: [
+      { 'well-groomed': 'well[-\\s]?groomed|neat|clean|tidy|good hygiene|adequate(?:ly)? (?:hygiene|groomed)|appropriately groomed',
+        'disheveled': 'dishevell?ed|unkempt|poor(?:ly)? (?:hygiene|groomed)|malodorous' },
+      { 'appropriately dressed': 'appropriately dressed|dressed appropriately|appropriate(?:ly)? attire',
+        'unusual attire': 'unusual(?:ly)? (?:attire|dressed)|inappropriately dressed|inappropriate attire|bizarre' },
+    ],
+    terms: 'casual(?:ly)?|dressed|groomed' },
+  { label: 'Behavior', names: 'behaviou?r|demeanou?r',
+    axes: [
+      { cooperative: 'cooperative|pleasant|polite', uncooperative: 'uncooperative|hostile|oppositional|combative|belligerent' },
+      { engaged: 'engaged|attentive', withdrawn: 'withdrawn|disengaged' },
+      { calm: 'calm|relaxed', agitated: 'agitated|restless' },
+      { open: 'open|forthcoming', guarded: 'guarded|defensive|evasive' },
+    ] },
+  { label: 'Eye Contact', names: 'eye contact',
+    axes: [{
+      appropriate: 'appropriate|good|adequate|normal|consistent|sustained|direct',
+      intermittent: 'intermittent|fleeting|variable|inconsistent|sporadic',
+      poor: 'poor|limited|minimal|avoidant|avoided|little|reduced',
+      intense: 'intense|staring',
+    }] },
+  { label: 'Motor Activity', names: 'motor activity|psychomotor activity|motor behaviou?r|psychomotor (?:functioning|status)',
+    selfNamed: 'psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
+    axes: [{
+      normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
+      retarded: 'psychomotor retardation|retard(?:ed|ation)|slow(?:ed|ing)?',
+      agitated: 'psychomotor agitation|agitat(?:ed|ion)|restless(?:ness)?|fidget(?:y|ing)',
+    }],
+    terms: 'tremors?|tics?' },
+  { label: 'Speech', names: 'speech',
+    axes: [
+      { normal: 'normal (?:in |with )?rate|rate (?:was )?normal|within normal limits|unremarkable|WNL',
+        pressured: 'pressured|rapid|fast', slowed: 'slow(?:ed)?' },
+      { normal: 'normal (?:in |with )?(?:rate,? (?:and )?)?volume|volume (?:was )?normal|within normal limits|unremarkable|WNL',
+        soft: 'soft(?:[-\\s]spoken)?|quiet|low[-\\s]volume', loud: 'loud' },
+    ],
+    terms: 'monotone|latent|clear|coherent|spontaneous|hesitant|articulate|tone|rhythm|prosody' },
+  { label: 'Mood', names: 'mood',
+    axes: [{
+      euthymic: 'euthymic|neutral',
+      depressed: 'depressed|depressive|sad|low|down|dysphoric|dysthymic|hopeless',
+      anxious: 'anxious|nervous|worried|tense|apprehensive|on edge',
+      irritable: 'irritable|angry|frustrated|hostile',
+      euphoric: 'euphoric|elevated|expansive|elated|manic',
+    }] },
+  { label: 'Affect', names: 'affect(?!s|ed|ing|ive)',
+    axes: [
+      { 'full range': 'full(?:[-\\s]range)?|broad|reactive|bright', constricted: 'constricted|restricted|narrow(?:ed)?', blunted: 'blunted', flat: 'flat' },
+      { congruent: 'congruent|mood[-\\s]congruent|appropriate to (?:the )?(?:content|context|mood|situation)', incongruent: 'incongruent|incongruous|inappropriate' },
+    ],
+    terms: 'labile|lability|tearful|tearfulness|anxious|dysphoric|euthymic|irritable|sad|worried|tense' },
+  { label: 'Thought Process', names: 'thought process(?:es)?|thought form|form of thought|stream of thought',
+    axes: [{
+      linear: 'linear|goal[-\\s]directed|logical|coherent|organi[sz]ed|sequential',
+      circumstantial: 'circumstantial', tangential: 'tangential', 'flight of ideas': 'flight of ideas|racing',
+      'loose associations': 'loose(?:ning of)? associations|loose|disorgani[sz]ed|incoherent',
+      perseverative: 'perseverat(?:ive|ion|ing)', 'thought blocking': '(?:thought )?blocking',
+    }],
+    terms: 'redirectable' },
+  { label: 'Thought Content', names: 'thought content',
+    axes: [{
+      unremarkable: 'unremarkable|within normal limits|WNL',
+      ruminative: 'ruminat(?:ive|ion|ions|ing)|preoccup(?:ied|ation|ations)',
+      obsessions: 'obsessions?|obsessive|obsessional|intrusive thoughts',
+      paranoid: 'paranoi(?:a|d)', delusions: 'delusions?|delusional',
+    }] },
+  { label: 'Perception', names: 'perception|perceptual(?:\\s+disturbances?)?',
+    selfNamed: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli',
+    axes: [{
+      none: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|not responding to internal stimuli',
+      present: 'hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli',
+    }] },
+  { label: 'Orientation', names: '(?<!(?:sexual|future|goal|gender|political|religious|treatment)[-\\s])orientation',
+    selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b[^.;]{0,40}|[x×]\\s?\\d))?',
+    axes: [{
+      full: '(?:oriented|orientation)\\s+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact',
+      impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)\\s+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired',
+    }] },
+  { label: 'Memory', names: 'memory',
+    axes: [{ intact: 'intact|grossly intact|unimpaired|within normal limits|WNL|good', impaired: 'impaired|deficits?|poor|limited|diminished|reduced' }] },
+  { label: 'Attention/Concentration', names: 'attention(?:\\s+span)?|concentration',
+    axes: [{
+      intact: 'intact|adequate|good|focused|sustained|within normal limits|WNL',
+      impaired: 'impaired|distractible|distracted|poor|limited|reduced|diminished|difficult(?:y|ies)',
+    }] },
+  { label: 'Insight', names: 'insight',
+    axes: [{ good: 'good|intact', fair: 'fair|partial', limited: 'limited', poor: 'poor|impaired|lacking' }] },
+  { label: 'Judgment', names: 'judge?ment',
+    axes: [{ good: 'good|intact', fair: 'fair|partial', limited: 'limited', poor: 'poor|impaired|lacking' }] },
+];
+
+const word = (source) => `(?<![\\w-])(?:${source})(?![\\w-])`;
+
+for (const domain of DOMAINS) {
+  domain.nameRegex = new RegExp(word(domain.names), 'gi');
+  domain.selfRegex = domain.selfNamed ? new RegExp(word(domain.selfNamed), 'gi') : null;
+  domain.axisRegexes = domain.axes.map((axis) => Object.entries(axis)
+    .map(([group, source]) => ({ group, regex: new RegExp(NOT_NEGATED + word(source), 'i') })));
+  const known = [GENERIC, ...domain.axes.flatMap((axis) => Object.values(axis)), domain.terms].filter(Boolean).join('|');
+  domain.knownRegex = new RegExp(word(known), 'i');
+}
+
+export const MSE_DOMAIN_LABELS = DOMAINS.map((domain) => domain.label);
+
+const byLabel = (label) => DOMAINS.find((domain) => domain.label === label);
+
+// The domain a key of the record's mental status stands for ("Motor
+// Activity", "Attention/Concentration", "Mood (observed)"), or null.
+export function domainOfKey(key) {
+  const text = String(key ?? '').trim();
+  const exact = DOMAINS.find((domain) => domain.label.toLowerCase() === text.toLowerCase());
+  if (exact) return exact.label;
+  const named = DOMAINS.find((domain) => new RegExp(word(domain.names), 'i').test(text));
+  return named ? named.label : null;
+}
+
+// Whether `text` (the scratch notes) speaks of a domain at all.
+export function mentionsDomain(text, label) {
+  const domain = byLabel(label);
+  const source = String(text ?? '');
+  return new RegExp(word(domain.names), 'i').test(source)
+    || (domain.selfNamed !== undefined && new RegExp(word(domain.selfNamed), 'i').test(source));
+}
+
+// The groups a text holds on each axis of a domain: [Set of group names].
+export function axisGroups(label, text) {
+  return byLabel(label).axisRegexes.map((groups) => new Set(groups.filter(({ regex }) => regex.test(text)).map(({ group }) => group)));
+}
+
+// Where a note's finding excludes what the record holds: on some axis both
+// name groups and share none. Returns { noted: [group], recorded: [group] } or null.
+export function conflictingFinding(label, recordedText, notedText) {
+  const recorded = axisGroups(label, recordedText);
+  const noted = axisGroups(label, notedText);
+  for (const [index, groups] of noted.entries()) {
+    const held = recorded[index];
+    if (groups.size > 0 && held.size > 0 && ![...groups].some((group) => held.has(group))) {
+      return { noted: [...groups], recorded: [...held] };
+    }
+  }
+  return null;
+}
+
+// Clauses end at a semicolon, before "but", "while" and the like, and before
+// ", and" that opens a new subject; a list ("person, place, and time") stays whole.
+const CLAUSE_BREAK = /;|,?\s(?=(?:but|while|whereas|although|though)\b)|,\s*(?=and\s+(?:the client|the clinician|she|he|they)\b)/gi;
+const SELF_REPORT = /\b(?:reported|reports|described|describes|stated|states|endorsed|endorses|rated|rates|self-reported|shared|expressed|complained|characteri[sz]ed)\b/i;
+const COPULA = /^\s+(?:was|were|is|are|appeared|appears|seemed|seems|remained|looked|presented as)(?:\s+(?:observed|noted|assessed|judged|considered))?(?:\s+(?:to be|as))?\b/i;
+const JOINED = /^\s*(?:,\s*(?:and\s+)?|and\s+|&\s*|\/\s*)$/i;
+const RISK_WORDS = /\b(?:SI|HI|NSSI|suicid\w*|homicid\w*|self[-\s]?(?:harm|injur)\w*|non[-\s]?suicidal|negative for|free of|denied|denies|no)\b/g;
+
+function clausesOf(sentence) {
+  const clauses = [];
+  let from = 0;
+  for (const match of sentence.matchAll(CLAUSE_BREAK)) {
+    clauses.push({ start: from, text: sentence.slice(from, match.index) });
+    from = match.index + match[0].length;
+  }
+  clauses.push({ start: from, text: sentence.slice(from) });
+  return clauses;
+}
+
+// The mental-status findings of one sentence: [{ domain, text, start, end }],
+// `text` the words that state the finding and the places those of the whole
+// phrase in the sentence. Findings the client reports ("described her mood
+// as …") are left out, as are statements of thought content that only deny
+// risk (the risk check reads those).
+export function mseFindings(sentence) {
+  const findings = [];
+  for (const clause of clausesOf(String(sentence ?? ''))) {
+    const text = clause.text;
+    const names = [];
+    for (const domain of DOMAINS) {
+      for (const match of text.matchAll(domain.nameRegex)) names.push({ domain, start: match.index, end: match.index + match[0].length });
+    }
+    names.sort((a, b) => a.start - b.start);
+    const add = (domain, finding, start, end) => {
+      const stated = domain.label === 'Thought Content' ? finding.replace(RISK_WORDS, ' ') : finding;
+      if (domain.knownRegex.test(stated)) findings.push({ domain: domain.label, text: finding.trim(), start: clause.start + start, end: clause.start + end });
+    };
+
+    // Names joined by "and" or commas ("insight and judgment") share a finding.
+    const groups = [];
+    for (const name of names) {
+      const last = groups.at(-1);
+      if (last && JOINED.test(text.slice(last.at(-1).end, name.start))) last.push(name);
+      else groups.push([name]);
+    }
+    for (const [index, group] of groups.entries()) {
+      const start = group[0].start;
+      const end = group.at(-1).end;
+      if (SELF_REPORT.test(text.slice(0, start))) continue;
+      const copula = COPULA.exec(text.slice(end));
+      if (copula) {
+        const spanStart = end + copula[0].length;
+        const spanEnd = index + 1 < groups.length ? groups[index + 1][0].start : text.length;
+        const finding = text.slice(spanStart, spanEnd);
+        if (SELF_REPORT.test(finding.split(/\s+/).slice(0, 3).join(' '))) continue;
+        for (const name of group) add(name.domain, finding, start, spanEnd);
+      } else {
+        const window = /(?:[\w'-]+[\s,]+){1,3}$/.exec(text.slice(0, start));
+        if (window) for (const name of group) add(name.domain, window[0], window.index, end);
+      }
+    }
+    for (const domain of DOMAINS.filter((candidate) => candidate.selfRegex)) {
+      for (const match of text.matchAll(domain.selfRegex)) {
+        if (SELF_REPORT.test(text.slice(0, match.index))) continue;
+        findings.push({ domain: domain.label, text: match[0].trim(), start: clause.start + match.index, end: clause.start + match.index + match[0].length });
+      }
+    }
+  }
+  return findings;
+}

@@ -1,0 +1,115 @@
+// Reading a note's checkable statements: sentences, instruments and their
+// numbers, session length, billing codes, diagnoses, denials of risk and
+// intervention modalities. Each table holds the readings that must be found
+// and the look-alikes that must not.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  copiedDiagnoses, deniedRisks, diagnosisParts, instrumentMentions, instrumentsFor, namedModalities, riskKindOfArea,
+  sentencesOf, statedCptCodes, statedDurations,
+} from '../../../static/js/claims.mjs';
+
+test('sentencesOf cuts at sentence ends and line breaks, not at initials or abbreviations', () => {
+  const cases = [
+    { text: 'One. Two!  Three?', expected: ['One.', 'Two!', 'Three?'] },
+    { text: 'J.D. reported stress, e.g. at work. Dr. Lee agreed.', expected: ['J.D. reported stress, e.g. at work.', 'Dr. Lee agreed.'] },
+    { text: 'The client stated, "I am tired." Then left.', expected: ['The client stated, "I am tired."', 'Then left.'] },
+    { text: 'Code F41.1 was given.\nRisk Summary: Low risk — x', expected: ['Code F41.1 was given.', 'Risk Summary: Low risk — x'] },
+    { text: '  \n\n ', expected: [] },
+  ];
+  for (const { text, expected } of cases) {
+    const sentences = sentencesOf(text);
+    assert.deepEqual(sentences.map((sentence) => sentence.text), expected, text);
+    for (const sentence of sentences) assert.equal(text.slice(sentence.start, sentence.end), sentence.text);
+  }
+});
+
+test('instrumentMentions finds each instrument and the number that belongs to it', () => {
+  const instruments = instrumentsFor({ assessment_scores: { SUDS: '3', 'Outcome Rating Scale (ORS)': '24', 'PHQ-9': '' } });
+  const cases = [
+    { text: "The client's PHQ-9 score of 14 indicated moderate symptoms.", expected: [['PHQ-9', 14]] },
+    { text: 'GAD-7: 15; PHQ9 (7); PHQ 9 total score was 8', expected: [['GAD-7', 15], ['PHQ-9', 7], ['PHQ-9', 8]] },
+    { text: 'The client scored 22 on the PHQ-9 and 15 on the GAD-7.', expected: [['PHQ-9', 22], ['GAD-7', 15]] },
+    { text: 'A score of 41/80 on the PCL-5.', expected: [['PCL-5', 41]] },
+    { name: 'a list of instruments leaves the numbers unassigned', text: 'The PHQ-9 and GAD-7 scores of 12 and 15.', expected: [['PHQ-9', null], ['GAD-7', null]] },
+    { name: 'a change over time gives no single number', text: 'The GAD-7 score decreased from 15 to 12.', expected: [['GAD-7', null]] },
+    { name: 'the record\'s own instruments, by either part of "Long (SHORT)"', text: 'SUDS fell from 8 to 3; ORS score of 24; Outcome Rating Scale: 20', expected: [['SUDS', null], ['Outcome Rating Scale (ORS)', 24], ['Outcome Rating Scale (ORS)', 20]] },
+    { name: 'the prompt\'s names count too', text: 'The C-SSRS screen was negative.', expected: [['C-SSRS', null]] },
+    { name: 'capitals-only names are not read in ordinary words', text: 'An audit of the epds files; the PHQ-9 items took 5 minutes.', expected: [['PHQ-9', null]] },
+  ];
+  for (const { name, text, expected } of cases) {
+    assert.deepEqual(instrumentMentions(text, instruments).map((mention) => [mention.name, mention.score]), expected, name || text);
+  }
+});
+
+test('statedDurations reads the length of this session only', () => {
+  const cases = [
+    { text: 'The client attended a 50-minute individual psychotherapy session.', expected: [50] },
+    { text: 'This 45 minute telehealth session focused on sleep.', expected: [45] },
+    { text: 'The session lasted approximately 53 minutes.', expected: [53] },
+    { text: 'The clinician met with the client via video for 38 minutes.', expected: [38] },
+    { text: 'The client practiced breathing in session for 5 minutes.', expected: [] },
+    { text: 'The client will practice a 10-minute mindfulness session each evening.', expected: [] },
+    { text: 'A 5-minute grounding exercise reduced distress.', expected: [] },
+  ];
+  for (const { text, expected } of cases) assert.deepEqual(statedDurations(text), expected, text);
+});
+
+test('statedCptCodes reads billing codes, not postal codes', () => {
+  const cases = [
+    { text: 'The session was billed as CPT 90834.', expected: ['90834'] },
+    { text: 'Billing code: 99213 for the visit.', expected: ['99213'] },
+    { text: 'Interactive complexity (90785) applied.', expected: ['90785'] },
+    { text: 'The client was at home in Long Beach, CA 90802.', expected: [] },
+    { text: 'Rated 12345 on nothing; 91000 steps.', expected: [] },
+  ];
+  for (const { text, expected } of cases) assert.deepEqual(statedCptCodes(text), expected, text);
+});
+
+test('diagnoses: codes anywhere, and the record\'s names copied word for word', () => {
+  const entries = ['F41.1 Generalized anxiety disorder', 'F32.1 - Major depressive disorder, single episode, moderate', 'F90.2 ADHD, combined type', 'F4310', 'Anxiety'];
+  assert.deepEqual(diagnosisParts(entries[1]), { code: 'F32.1', name: 'Major depressive disorder, single episode, moderate' });
+  const cases = [
+    { text: 'Symptoms consistent with Generalized Anxiety Disorder (F41.1).', expected: { codes: ['F41.1'], names: ['Generalized anxiety disorder'] } },
+    { text: 'Presentation meets major depressive disorder criteria.', expected: { codes: [], names: ['Major depressive disorder, single episode, moderate'] } },
+    { text: 'Coded R45.851 and F4310.', expected: { codes: ['R45.851', 'F4310'], names: [] } },
+    { text: 'ADHD symptoms were discussed.', expected: { codes: [], names: ['ADHD, combined type'] } },
+    { name: 'symptom words, a one-word name and look-alike codes are not copies', text: 'Persistent worry and anxiety; vitamin B12; depressive symptoms; adhd.', expected: { codes: [], names: [] } },
+  ];
+  for (const { name, text, expected } of cases) assert.deepEqual(copiedDiagnoses(text, entries), expected, name || text);
+});
+
+test('deniedRisks reads denials in their usual forms and nothing narrower', () => {
+  const cases = [
+    { text: 'The client denied suicidal ideation, homicidal ideation, and non-suicidal self-injury.', expected: ['si', 'hi', 'nssi'] },
+    { text: 'No SI, HI, or NSSI reported or observed.', expected: ['si', 'hi', 'nssi'] },
+    { text: 'Client denies SI.', expected: ['si'] },
+    { text: 'no SI/HI', expected: ['si', 'hi'] },
+    { text: 'SI/HI neg; self-harm: denied', expected: ['si', 'hi', 'nssi'] },
+    { text: 'Thought content was negative for suicidal or homicidal ideation.', expected: ['si', 'hi'] },
+    { text: 'The client denied current suicidal ideation, intent, or plan, as well as homicidal ideation.', expected: ['si', 'hi'] },
+    { text: 'Asked about risk - denies all areas of risk.', expected: ['si', 'hi', 'nssi'] },
+    { text: 'The client reported passive SI but denied HI and NSSI.', expected: ['hi', 'nssi'] },
+    { text: 'The client denied active suicidal ideation.', expected: [] },
+    { text: 'The client denied suicidal intent or plan.', expected: [] },
+    { text: 'The client denied a plan or intent for suicide.', expected: [] },
+    { text: 'The client denied SI with intent.', expected: [] },
+    { text: 'The client denied any history of self-harm attempts.', expected: [] },
+    { text: 'No safety planning indicated at this time.', expected: [] },
+  ];
+  for (const { text, expected } of cases) assert.deepEqual([...deniedRisks(text)].sort(), [...expected].sort(), text);
+  const areas = [['Suicidal ideation', 'si'], ['Homicidal ideation', 'hi'], ['Non-suicidal self-injury', 'nssi'], ['Self-harm', 'nssi'], ['Substance use', null]];
+  for (const [area, kind] of areas) assert.equal(riskKindOfArea(area), kind, area);
+});
+
+test('namedModalities reads the form\'s modalities, not their negations or look-alikes', () => {
+  const cases = [
+    { text: 'The clinician used CBT and cognitive-behavioral techniques.', expected: ['Cognitive Behavioral Therapy (CBT)'] },
+    { text: 'EMDR reprocessing, then a grounding exercise.', expected: ['EMDR', 'Grounding and relaxation techniques'] },
+    { text: 'Psychoeducation on ACT; motivational interviewing.', expected: ['Acceptance and Commitment Therapy (ACT)', 'Motivational interviewing', 'Psychoeducation'] },
+    { text: 'The safety plan was reviewed and updated.', expected: ['Safety planning'] },
+    { text: 'No safety planning indicated at this time. A safety plan was not indicated.', expected: [] },
+    { text: 'It was an act of courage; a mindful walk; exposure to the news.', expected: [] },
+  ];
+  for (const { text, expected } of cases) assert.deepEqual(namedModalities(text), expected, text);
+});

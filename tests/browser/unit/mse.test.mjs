@@ -1,0 +1,58 @@
+// Mental-status findings in a note: a domain named together with a finding
+// word, in the forms a note uses, and never a common word alone; and the
+// findings that exclude what the clinician recorded.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { conflictingFinding, domainOfKey, mentionsDomain, mseFindings } from '../../../static/js/mse.mjs';
+
+test('mseFindings: which domains a sentence states a finding for', () => {
+  const cases = [
+    { text: 'Affect was constricted.', expected: ['Affect'] },
+    { text: 'The client presented with an anxious mood and a constricted, tearful affect.', expected: ['Mood', 'Affect'] },
+    { text: 'Insight and judgment were fair.', expected: ['Insight', 'Judgment'] },
+    { text: 'Speech was normal in rate, volume, and tone, and eye contact was intermittent.', expected: ['Speech', 'Eye Contact'] },
+    { text: 'The client was alert and oriented x3, and memory appeared grossly intact.', expected: ['Memory', 'Orientation'] },
+    { text: 'Thought process was linear and goal-directed; no perceptual disturbances were observed.', expected: ['Thought Process', 'Perception'] },
+    { text: "The client's motor activity showed psychomotor retardation.", expected: ['Motor Activity'] },
+    { name: 'the client\'s own report is not a finding', text: 'The client described her mood as "exhausted" and reported poor concentration.', expected: [] },
+    { name: 'a thought-content statement that only denies risk is left to the risk check', text: 'Thought content was free of SI, HI, and NSSI.', expected: [] },
+    { name: 'a domain word without a finding word', text: 'The target memory was the accident; stressors that affect her sleep; mood tracking was assigned.', expected: [] },
+    { name: 'finding words without their domain', text: 'The client appeared anxious and low, cooperative and well-groomed.', expected: [] },
+    { name: 'other senses of "orientation" and "oriented"', text: 'Protective factors include future orientation; the client was future-oriented; sexual orientation was discussed.', expected: [] },
+  ];
+  for (const { name, text, expected } of cases) {
+    assert.deepEqual(mseFindings(text).map((finding) => finding.domain), expected, name || text);
+  }
+});
+
+test('conflictingFinding: a finding that excludes the recorded one, axis by axis', () => {
+  const cases = [
+    { domain: 'Mood', recorded: 'Euthymic', noted: 'depressed', conflict: true },
+    { domain: 'Mood', recorded: 'Sad', noted: 'dysphoric and depressed', conflict: false },
+    { domain: 'Mood', recorded: 'Anxious; worried about job', noted: 'anxious and depressed', conflict: false },
+    { domain: 'Mood', recorded: 'Tired', noted: 'depressed', conflict: false },
+    { domain: 'Affect', recorded: 'Full range', noted: 'flat', conflict: true },
+    { domain: 'Affect', recorded: 'Congruent with mood', noted: 'constricted', conflict: false },
+    { domain: 'Affect', recorded: 'Congruent with mood', noted: 'incongruent with mood', conflict: true },
+    { domain: 'Speech', recorded: 'Normal rate, volume and tone', noted: 'soft', conflict: true },
+    { domain: 'Speech', recorded: 'Soft', noted: 'normal in rate', conflict: false },
+    { domain: 'Speech', recorded: 'Pressured', noted: 'normal in rate and volume', conflict: true },
+    { domain: 'Insight', recorded: 'Good', noted: 'fair', conflict: true },
+    { domain: 'Insight', recorded: 'Fair', noted: 'fair to good', conflict: false },
+    { domain: 'Orientation', recorded: 'X3: Oriented to person, place, and time', noted: 'oriented to person, place, and time', conflict: false },
+    { domain: 'Orientation', recorded: 'X3: Oriented to person, place, and time', noted: 'oriented to person and place', conflict: true },
+    { domain: 'Thought Content', recorded: 'Unremarkable', noted: 'unremarkable, with no delusions or paranoia', conflict: false },
+    { domain: 'Thought Process', recorded: 'Linear and goal-directed', noted: 'circumstantial but redirectable', conflict: true },
+  ];
+  for (const { domain, recorded, noted, conflict } of cases) {
+    assert.equal(conflictingFinding(domain, recorded, noted) !== null, conflict, `${domain}: "${recorded}" against "${noted}"`);
+  }
+});
+
+test('record keys and scratch notes map to domains', () => {
+  const keys = [['Motor Activity', 'Motor Activity'], ['Attention/Concentration', 'Attention/Concentration'], ['mood', 'Mood'], ['Thought Content', 'Thought Content'], ['Sleep', null]];
+  for (const [key, domain] of keys) assert.equal(domainOfKey(key), domain, key);
+  assert.equal(mentionsDomain('affect flat, A&O x3', 'Affect'), true);
+  assert.equal(mentionsDomain('affect flat, oriented x3', 'Orientation'), true);
+  assert.equal(mentionsDomain('felt low all week', 'Mood'), false);
+});
