@@ -5,17 +5,20 @@
 // a session is written to browser storage of any kind. Main thread.
 
 import { createDiagnostics } from './diagnostics.mjs';
-import { announce, byId, isMac } from './dom.mjs';
+import { announce, byId, el, isMac } from './dom.mjs';
 import { createForm } from './form.mjs';
 import { createNote } from './note.mjs';
 import { createStatusBar } from './status.mjs';
 
 // Asks a yes/no question in the page's own dialog (an embedded web view may
-// not show the browser's confirm()). Resolves true when confirmed.
-function confirmAction({ title, text, ok }) {
+// not show the browser's confirm()), with an optional list of `items` under
+// the text. Resolves true when confirmed.
+function confirmAction({ title, text, ok, items = [] }) {
   const dialog = byId('confirm-dialog');
   byId('confirm-title').textContent = title;
   byId('confirm-text').textContent = text;
+  byId('confirm-list').replaceChildren(...items.map((item) => el('li', { text: item })));
+  byId('confirm-list').hidden = items.length === 0;
   byId('confirm-ok').textContent = ok;
   const opener = document.activeElement;
   return new Promise((resolve) => {

@@ -2,7 +2,7 @@
 // the status announcer for screen readers, copying to the clipboard, and the
 // local date. Runs on the page's main thread only.
 
-import { placeholderPieces } from './sections.mjs';
+import { highlightPieces } from './sections.mjs';
 
 export const byId = (id) => document.getElementById(id);
 
@@ -31,11 +31,24 @@ export function announce(text) {
   window.setTimeout(() => { region.textContent = text; }, 50);
 }
 
-// Fills `container` with `text`, every placeholder wrapped in a <mark>.
-export function renderWithPlaceholders(container, text) {
+// Fills `container` with `text`, every placeholder wrapped in a <mark>, and
+// each flagged range ({ start, end }) in a <mark class="flag"> whose
+// data-start is the range's start.
+export function renderWithPlaceholders(container, text, flagged = []) {
   const fragment = document.createDocumentFragment();
-  for (const piece of placeholderPieces(text)) {
-    fragment.append(piece.placeholder ? el('mark', { className: 'placeholder', text: piece.text }) : piece.text);
+  let flagMark = null;
+  for (const piece of highlightPieces(text, flagged)) {
+    const node = piece.placeholder ? el('mark', { className: 'placeholder', text: piece.text }) : document.createTextNode(piece.text);
+    if (piece.flagged === null) {
+      flagMark = null;
+      fragment.append(node);
+      continue;
+    }
+    if (!flagMark || flagMark.dataset.start !== String(piece.flagged)) {
+      flagMark = el('mark', { className: 'flag', 'data-start': piece.flagged });
+      fragment.append(flagMark);
+    }
+    flagMark.append(node);
   }
   container.replaceChildren(fragment);
 }

@@ -1,8 +1,10 @@
 // The note pane: posts the session record to /generate and shows the note as it
 // streams (with Stop and the elapsed time), splits the finished note into four
-// editable sections with the placeholders marked, shows the advisory checks,
-// copies, and exports the DOCX. The note lives only in this page's memory.
-// Main thread; one generation at a time.
+// editable sections with the placeholders and the sentences the record does not
+// back marked, shows the advisory checks (a flagged sentence's entry scrolls to
+// it), copies, and exports the DOCX after a confirmation that lists what is
+// still open. The note lives only in this page's memory. Main thread; one
+// generation at a time.
 
 import { runChecks } from './checks.mjs';
 import { announce, byId, copyText, el, renderWithPlaceholders } from './dom.mjs';
@@ -12,6 +14,13 @@ import { countPlaceholders, joinNote, SECTIONS, splitNote } from './sections.mjs
 import { readEventStream } from './sse.mjs';
 
 const CHECK_DELAY_MS = 300;
+const EXCERPT_LENGTH = 90;
+
+// A sentence as a list entry shows it: its start, cut at a word.
+function excerptOf(sentence) {
+  if (sentence.length <= EXCERPT_LENGTH) return sentence;
+  return `${sentence.slice(0, EXCERPT_LENGTH).replace(/\s+\S*$/, '')}…`;
+}
 
 function formatElapsed(ms) {
   const seconds = Math.floor(ms / 1000);
@@ -56,6 +65,8 @@ export function createNote({ form, status, confirmAction }) {
   let checkTimer = 0;
   let exportNotice = null;
   let run = 0;
+  // The flags of the note as it stands: sentences the record does not back.
+  let flags = [];
 
   // ----- Messages and notices -----
 
@@ -86,13 +97,28 @@ export function createNote({ form, status, confirmAction }) {
     return buildRecord(form.readState());
   }
 
-  function renderNotices() {
-    const record = currentRecord();
-    const checks = hasNote ? runChecks({ record, sections: currentSections() }) : [];
+  const titleOf = (key) => editors.find((editor) => editor.key === key).title;
+
+  function flagEntry(item) {
+    const button = el('button', { type: 'button', className: 'notice-jump' },
+      el('span', { className: 'notice-where', text: `${titleOf(item.section)} · ${item.field}` }),
+      el('q', { className: 'notice-sentence', text: excerptOf(item.sentence) }),
+      el('span', { className: 'notice-reason', text: item.message }));
+    button.addEventListener('click', () => showSentence(item));
+    return button;
+  }
+
+  // Runs every check on the note as it stands, marks the flagged sentences in
+  // their sections and lists everything under "Worth a look".
+  function refreshChecks() {
+    window.clearTimeout(checkTimer);
+    const checks = hasNote ? runChecks({ record: currentRecord(), sections: currentSections() }) : [];
+    flags = checks.filter((check) => check.section);
+    for (const editor of editors) renderEditor(editor);
     const items = [...splitNotices, ...checks];
     if (exportNotice) items.push(exportNotice);
     byId('notice-list').replaceChildren(...items.map((item) => {
-      const li = el('li', { text: item.message });
+      const li = item.section ? el('li', { className: 'flagged' }, flagEntry(item)) : el('li', { text: item.message });
       li.dataset.level = item.level;
       return li;
     }));
@@ -101,7 +127,16 @@ export function createNote({ form, status, confirmAction }) {
 
   function scheduleChecks() {
     window.clearTimeout(checkTimer);
-    checkTimer = window.setTimeout(renderNotices, CHECK_DELAY_MS);
+    checkTimer = window.setTimeout(refreshChecks, CHECK_DELAY_MS);
+  }
+
+  // Brings a flagged sentence into view and selects it in its section.
+  function showSentence(item) {
+    const editor = editors.find((candidate) => candidate.key === item.section);
+    const mark = editor.backdrop.querySelector(`mark.flag[data-start="${item.start}"]`);
+    (mark || editor.input).scrollIntoView({ block: 'center' });
+    editor.input.focus({ preventScroll: true });
+    editor.input.setSelectionRange(item.start, item.end);
   }
 
   // ----- Views -----
@@ -123,22 +158,29 @@ export function createNote({ form, status, confirmAction }) {
 
   function renderEditor(editor) {
     const value = editor.input.value;
+    const flagged = flags.filter((item) => item.section === editor.key);
     // A final line break shows an empty last line in the textarea; the
     // backdrop needs a character there to be as tall.
-    renderWithPlaceholders(editor.backdrop, value === '' || value.endsWith('\n') ? `${value} ` : value);
+    renderWithPlaceholders(editor.backdrop, value === '' || value.endsWith('\n') ? `${value} ` : value, flagged);
     const count = countPlaceholders(value);
-    if (value.trim() === '') editor.count.textContent = 'empty — exports as a placeholder';
-    else editor.count.textContent = count === 0 ? '' : `${count} to complete`;
+    const sentences = new Set(flagged.map((item) => item.start)).size;
+    const badges = [];
+    if (value.trim() === '') badges.push(el('span', { text: 'empty — exports as a placeholder' }));
+    else if (count > 0) badges.push(el('span', { text: `${count} to complete` }));
+    if (sentences > 0) badges.push(el('span', { className: 'to-check', text: `${sentences} to check` }));
+    editor.count.replaceChildren(...badges);
   }
 
+  // An edit is checked at once, so that the marks never lag behind the text.
   for (const editor of editors) {
     editor.input.addEventListener('input', () => {
-      renderEditor(editor);
-      markChanged();
+      version += 1;
+      refreshChecks();
     });
   }
 
   function fillSections(sections) {
+    flags = [];
     for (const editor of editors) {
       editor.input.value = sections[editor.key];
       renderEditor(editor);
@@ -270,7 +312,7 @@ export function createNote({ form, status, confirmAction }) {
       exportNotice = null;
       markChanged();
       showView('sections');
-      renderNotices();
+      refreshChecks();
     } else {
       showView(hasNote ? 'sections' : 'empty');
     }
@@ -319,11 +361,32 @@ export function createNote({ form, status, confirmAction }) {
   }
   copyNoteButton.addEventListener('click', () => copyWithFeedback(copyNoteButton, joinNote(currentSections()), 'Note'));
 
+  // What is still open at export: the placeholders and every flagged
+  // sentence, one line each.
+  function openItems(record, sections) {
+    return runChecks({ record, sections, stage: 'export' })
+      .filter((check) => check.section || check.id === 'placeholders')
+      .map((check) => (check.section ? `${titleOf(check.section)}: “${excerptOf(check.sentence)}” — ${check.message}` : check.message));
+  }
+
   async function exportDocx() {
     if (!hasNote || busy) return;
     form.commitPending();
-    const record = currentRecord();
-    const sections = currentSections();
+    refreshChecks();
+    let record = currentRecord();
+    let sections = currentSections();
+    const open = openItems(record, sections);
+    if (open.length > 0) {
+      const go = await confirmAction({
+        title: 'Export with items still open?',
+        text: 'These are marked in the note. Cancel to look at them first, or export the note as it stands.',
+        items: open,
+        ok: 'Export anyway',
+      });
+      if (!go || busy || !hasNote) return;
+      record = currentRecord();
+      sections = currentSections();
+    }
     const exportingVersion = version;
     exportButton.disabled = true;
     setFooter('Making the document…');
@@ -350,7 +413,7 @@ export function createNote({ form, status, confirmAction }) {
       exportedVersion = exportingVersion;
       const left = runChecks({ record, sections, stage: 'export' }).find((check) => check.id === 'placeholders');
       exportNotice = left || null;
-      renderNotices();
+      refreshChecks();
       setFooter(`Exported ${name}`, 'ok');
       announce(`Exported ${name}${left ? `. ${left.message}` : ''}`);
     } catch (error) {
@@ -379,7 +442,7 @@ export function createNote({ form, status, confirmAction }) {
     byId('elapsed').textContent = '';
     clearMessage();
     setFooter('');
-    renderNotices();
+    refreshChecks();
     showView('empty');
     version += 1;
     exportedVersion = -1;

@@ -112,6 +112,28 @@ export function placeholderPieces(text) {
   return pieces;
 }
 
+// The text cut into pieces for display with the placeholders and the given
+// ranges (flagged sentences, { start, end }) marked: [{ text, placeholder,
+// flagged }], `flagged` the start of the range a piece lies in, or null.
+export function highlightPieces(text, ranges = []) {
+  const source = String(text ?? '');
+  const valid = ranges.filter((range) => range.start >= 0 && range.start < range.end && range.end <= source.length);
+  const cuts = [...new Set(valid.flatMap((range) => [range.start, range.end]))].sort((a, b) => a - b);
+  const pieces = [];
+  let offset = 0;
+  for (const piece of placeholderPieces(source)) {
+    const end = offset + piece.text.length;
+    let from = offset;
+    for (const cut of [...cuts.filter((candidate) => candidate > offset && candidate < end), end]) {
+      const range = valid.find((candidate) => from >= candidate.start && cut <= candidate.end);
+      pieces.push({ text: source.slice(from, cut), placeholder: piece.placeholder, flagged: range ? range.start : null });
+      from = cut;
+    }
+    offset = end;
+  }
+  return pieces;
+}
+
 export function countPlaceholders(text) {
   return [...String(text ?? '').matchAll(PLACEHOLDER_PATTERN)].length;
 }

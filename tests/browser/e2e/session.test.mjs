@@ -249,7 +249,12 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
   assert.equal(await page.locator('.section-card[data-section="o"] .hl-backdrop mark').textContent(), '[Clinician to complete]');
   await shot('edited');
 
-  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#export-button').click()]);
+  // The placeholder is still open, so the export asks first.
+  await page.locator('#export-button').click();
+  await waitFor(() => page.locator('#confirm-dialog').isVisible(), { what: 'the export confirmation' });
+  assert.match((await page.locator('#confirm-list').textContent()), /still holds \d+ "\[Clinician to complete\]"/);
+  await shot('export-confirmation');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#confirm-ok').click()]);
   assert.equal(download.suggestedFilename(), `SOAP_Note_${SESSION_DATE}.docx`);
   const saved = path.join(home, download.suggestedFilename());
   await download.saveAs(saved);

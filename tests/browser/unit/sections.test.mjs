@@ -1,8 +1,8 @@
-// Splitting a finished note at its four header lines, joining it back, and
-// finding placeholders.
+// Splitting a finished note at its four header lines, joining it back,
+// finding placeholders, and cutting a section for its marks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { splitNote, joinNote, placeholderPieces, countPlaceholders } from '../../../static/js/sections.mjs';
+import { splitNote, joinNote, placeholderPieces, countPlaceholders, highlightPieces } from '../../../static/js/sections.mjs';
 
 const plain = 'SUBJECTIVE:\nClient reports poor sleep.\n\nOBJECTIVE:\nAlert.\n\nASSESSMENT:\nProgressing.\nRisk Summary: Low risk — passive SI.\n\nPLAN:\nMeet weekly.';
 
@@ -68,5 +68,22 @@ test('placeholders are found wherever they stand, in any case', () => {
     assert.deepEqual(placeholderPieces(text), pieces, name);
     assert.equal(placeholderPieces(text).map((piece) => piece.text).join(''), text, `${name}: pieces rebuild the text`);
     assert.equal(countPlaceholders(text), pieces.filter((piece) => piece.placeholder).length, name);
+  }
+});
+
+test('highlightPieces marks flagged ranges around and across placeholders', () => {
+  const text = 'One. Two [Clinician to complete] two. Three.';
+  const cases = [
+    { name: 'no ranges: the placeholders only', ranges: [],
+      pieces: [['One. Two ', false, null], ['[Clinician to complete]', true, null], [' two. Three.', false, null]] },
+    { name: 'a sentence holding a placeholder', ranges: [{ start: 5, end: 37 }],
+      pieces: [['One. ', false, null], ['Two ', false, 5], ['[Clinician to complete]', true, 5], [' two.', false, 5], [' Three.', false, null]] },
+    { name: 'two ranges on one sentence, and one out of bounds', ranges: [{ start: 0, end: 4 }, { start: 0, end: 4 }, { start: 40, end: 99 }],
+      pieces: [['One.', false, 0], [' Two ', false, null], ['[Clinician to complete]', true, null], [' two. Three.', false, null]] },
+  ];
+  for (const { name, ranges, pieces } of cases) {
+    const got = highlightPieces(text, ranges);
+    assert.deepEqual(got.map((piece) => [piece.text, piece.placeholder, piece.flagged]), pieces, name);
+    assert.equal(got.map((piece) => piece.text).join(''), text, `${name}: pieces rebuild the text`);
   }
 });
