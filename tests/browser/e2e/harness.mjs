@@ -17,6 +17,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { chromium } from 'playwright-core';
 
 export const BASE = 'http://127.0.0.1:5001';
 export const MODEL_RELATIVE = path.join('.quillmere_app', 'models', 'google_gemma-4-E4B-it-Q4_K_M.gguf');
@@ -109,6 +110,18 @@ export const CHROMIUM_ARGS = [
   '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
+
+// The browser with a fresh profile in `profile`, headless, at the window size
+// the screen is designed for, accepting downloads.
+export function launchBrowser(config, profile) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: config.chromium,
+    headless: true,
+    args: CHROMIUM_ARGS,
+    viewport: { width: 1440, height: 920 },
+    acceptDownloads: true,
+  });
+}
 
 // The paragraphs and table cells of a DOCX file, as python-docx reads them.
 export function readDocx(python, file) {

@@ -13,9 +13,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import {
-  BASE, CHROMIUM_ARGS, MODEL_RELATIVE, readDocx, settings, startProgram, tempDir, waitFor, writeTinyModel,
+  BASE, MODEL_RELATIVE, launchBrowser, readDocx, settings, startProgram, tempDir, waitFor, writeTinyModel,
 } from './harness.mjs';
 
 const config = settings();
@@ -76,13 +75,7 @@ before(async () => {
   profile = tempDir('quillmere-e2e-checks-profile-');
   writeTinyModel(config.modelWriter, path.join(home, MODEL_RELATIVE));
   program = await startProgram(config.binary, home);
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: config.chromium,
-    headless: true,
-    args: CHROMIUM_ARGS,
-    viewport: { width: 1440, height: 920 },
-    acceptDownloads: true,
-  });
+  context = await launchBrowser(config, profile);
   page = context.pages()[0] || await context.newPage();
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(message.text());

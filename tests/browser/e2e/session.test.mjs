@@ -13,9 +13,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import {
-  BASE, CHROMIUM_ARGS, MODEL_RELATIVE, filesContaining, readDocx, settings, startProgram, tempDir,
+  BASE, MODEL_RELATIVE, filesContaining, launchBrowser, readDocx, settings, startProgram, tempDir,
   waitFor, writeBrokenModel, writeTinyModel,
 } from './harness.mjs';
 
@@ -75,13 +74,7 @@ before(async () => {
   home = tempDir('quillmere-e2e-home-');
   profile = tempDir('quillmere-e2e-profile-');
   program = await startProgram(config.binary, home);
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: config.chromium,
-    headless: true,
-    args: CHROMIUM_ARGS,
-    viewport: { width: 1440, height: 920 },
-    acceptDownloads: true,
-  });
+  context = await launchBrowser(config, profile);
   page = context.pages()[0] || await context.newPage();
   page.on('request', (request) => {
     seen.requests.push(request.url());
