@@ -191,7 +191,7 @@ export function sessionFactFlags(record, sections) {
     const copied = copiedDiagnoses(unit.text, diagnoses);
     if (copied.codes.length > 0) {
       flags.push(flag(unit, 'diagnosis-code', 'Diagnosis codes',
-        `The note writes the diagnosis code ${joinWords(copied.codes)}. Diagnoses inform the wording; codes are not written into the note.`));
+        `The note writes the diagnosis code${copied.codes.length > 1 ? 's' : ''} ${joinWords(copied.codes)}. Diagnoses inform the wording; codes are not written into the note.`));
     }
     if (copied.names.length > 0) {
       flags.push(flag(unit, 'diagnosis-name', 'Diagnosis codes',
@@ -274,14 +274,14 @@ export function mentalStatusFlags(record, sections) {
 
 // Interventions: a modality of the form's list that the note names must be
 // among the session's interventions or named in the clinician's own text
-// (scratch notes, goals, risk fields).
+// (scratch notes, goals, risk fields), shorthand included ("psychoed", "MI").
 export function interventionFlags(record, sections) {
   const chosen = listOf(record.interventions);
   const safety = isPresent(record.safety_assessment) && typeof record.safety_assessment === 'object' ? record.safety_assessment : {};
   const riskText = (Array.isArray(safety.areas) ? safety.areas : [])
     .flatMap((area) => (area && typeof area === 'object' ? Object.values(area) : [])).map(String);
   const ownWords = [String(record.notes ?? ''), String(record.treatment_goals ?? ''), ...chosen, ...riskText].join('\n');
-  const named = new Set(namedModalities(ownWords, { skipNegated: false }));
+  const named = new Set(namedModalities(ownWords, { clinician: true }));
   const backed = (modality) => chosen.some((entry) => entry.trim().toLowerCase() === modality.toLowerCase())
     || named.has(modality) || (parentModality(modality) !== null && backed(parentModality(modality)));
   const flags = [];

@@ -57,7 +57,8 @@ function namePattern(name) {
 
 // The instruments a note may name: the form's list, the names the system
 // prompt mentions, and the record's own instruments. A record name written as
-// "Long name (ABBR)" is also found under either part.
+// "Long name (ABBR)" is also found under either part, the part in brackets
+// only when it is an abbreviation.
 // Returns [{ name, patterns, known }], `known` for the names of the page and
 // the prompt.
 export function instrumentsFor(record) {
@@ -66,7 +67,7 @@ export function instrumentsFor(record) {
     const key = name.trim();
     if (key === '' || entries.some((entry) => entry.name.toUpperCase() === key.toUpperCase())) return;
     const parts = /^(.+?)\s*\(([^)]+)\)$/.exec(key);
-    const names = parts ? [key, parts[1], parts[2]] : [key];
+    const names = parts ? [key, parts[1], ...(/^[A-Z][A-Z0-9-]*[A-Z0-9]$/.test(parts[2]) ? [parts[2]] : [])] : [key];
     entries.push({ name: key, patterns: names.map(namePattern), known });
   };
   for (const { name } of INSTRUMENTS) add(name, true);
@@ -314,6 +315,17 @@ const MODALITY_NAMES = {
   'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi],
   'Safety planning': [/\bsafety plan(?:ning)?\b/gi],
 };
+// Shorthand a clinician's own notes use for a modality; read only in the
+// record, never in the note.
+const SHORTHAND = {
+  'Cognitive Behavioral Therapy (CBT)': [/\bthought records?\b/gi],
+  'Cognitive restructuring': [/\breframe\w*|\bbalanced thoughts?\b/gi],
+  'Behavioral activation': [/\bBA\b/g, /\bactivity schedul\w*/gi],
+  'Motivational interviewing': [/\bMI\b/g],
+  'Mindfulness': [/\bmindful\w*/gi],
+  'Psychoeducation': [/\bpsych-?ed\w*|\bpsychoed\w*|\beducat\w*/gi],
+  'Grounding and relaxation techniques': [/\b5-4-3-2-1\b|\bPMR\b|\bprogressive muscle relaxation\b/gi],
+};
 const PART_OF = {
   'Cognitive restructuring': 'Cognitive Behavioral Therapy (CBT)',
   'Behavioral activation': 'Cognitive Behavioral Therapy (CBT)',
@@ -327,11 +339,14 @@ function modalityPatterns(modality) {
 
 // The modalities of the form's list that a text names, leaving out namings
 // under a negation ("No safety planning indicated", "A safety plan was not
-// indicated").
-export function namedModalities(text, { skipNegated = true } = {}) {
+// indicated"). The clinician's own text is read with its shorthand and its
+// negations.
+export function namedModalities(text, { clinician = false } = {}) {
+  const skipNegated = !clinician;
   const named = [];
   for (const modality of INTERVENTIONS) {
-    const hit = modalityPatterns(modality).some((pattern) => [...text.matchAll(pattern)]
+    const patterns = clinician ? [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])] : modalityPatterns(modality);
+    const hit = patterns.some((pattern) => [...text.matchAll(pattern)]
       .some((match) => !skipNegated || !(NEGATED_BEFORE.test(text.slice(Math.max(0, match.index - 40), match.index))
         || NEGATED_AFTER.test(text.slice(match.index + match[0].length)))));
     if (hit) named.push(modality);

@@ -115,6 +115,9 @@ test('noteFlags: what in the record backs a statement', () => {
     { name: 'components of CBT are backed by CBT; goals back a modality', record: { interventions: ['Cognitive Behavioral Therapy (CBT)'], treatment_goals: 'Practice mindfulness daily.' },
       o: 'Cognitive restructuring and mindfulness were used.', expected: [] },
     { name: 'a modality typed in the scratch notes', record: { notes: 'did some EMDR resourcing' }, o: 'The clinician used EMDR resourcing.', expected: [] },
+    { name: 'a modality in the scratch notes\' shorthand', record: { notes: 'psychoed on sleep; MI re: drinking' },
+      o: 'The clinician provided psychoeducation on sleep and used motivational interviewing.', expected: [] },
+    { name: 'shorthand in the note is not read as a modality', record: {}, o: 'The clinician used MI and psychoed.', expected: [] },
   ];
   for (const { name, record, expected, message, ...parts } of cases) {
     const sections = { s: '', o: '', a: '', p: '', ...parts };

@@ -25,7 +25,7 @@ test('sentencesOf cuts at sentence ends and line breaks, not at initials or abbr
 });
 
 test('instrumentMentions finds each instrument and the number that belongs to it', () => {
-  const instruments = instrumentsFor({ assessment_scores: { SUDS: '3', 'Outcome Rating Scale (ORS)': '24', 'PHQ-9': '' } });
+  const instruments = instrumentsFor({ assessment_scores: { SUDS: '3', 'Outcome Rating Scale (ORS)': '24', 'Daily log (weekly)': '5', 'PHQ-9': '' } });
   const cases = [
     { text: "The client's PHQ-9 score of 14 indicated moderate symptoms.", expected: [['PHQ-9', 14]] },
     { text: 'GAD-7: 15; PHQ9 (7); PHQ 9 total score was 8', expected: [['GAD-7', 15], ['PHQ-9', 7], ['PHQ-9', 8]] },
@@ -36,6 +36,7 @@ test('instrumentMentions finds each instrument and the number that belongs to it
     { name: 'the record\'s own instruments, by either part of "Long (SHORT)"', text: 'SUDS fell from 8 to 3; ORS score of 24; Outcome Rating Scale: 20', expected: [['SUDS', null], ['Outcome Rating Scale (ORS)', 24], ['Outcome Rating Scale (ORS)', 20]] },
     { name: 'the prompt\'s names count too', text: 'The C-SSRS screen was negative.', expected: [['C-SSRS', null]] },
     { name: 'capitals-only names are not read in ordinary words', text: 'An audit of the epds files; the PHQ-9 items took 5 minutes.', expected: [['PHQ-9', null]] },
+    { name: 'a word in brackets is no name of its own', text: 'Reviewed weekly; the daily log was 5.', expected: [['Daily log (weekly)', 5]] },
   ];
   for (const { name, text, expected } of cases) {
     assert.deepEqual(instrumentMentions(text, instruments).map((mention) => [mention.name, mention.score]), expected, name || text);
