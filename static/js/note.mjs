@@ -110,7 +110,7 @@ export function createNote({ form, status, confirmAction }) {
 
   // Runs every check on the note as it stands, marks the flagged sentences in
   // their sections and lists everything under "Worth a look".
-  function refreshChecks() {
+  function renderNotices() {
     window.clearTimeout(checkTimer);
     const checks = hasNote ? runChecks({ record: currentRecord(), sections: currentSections() }) : [];
     flags = checks.filter((check) => check.section);
@@ -127,7 +127,7 @@ export function createNote({ form, status, confirmAction }) {
 
   function scheduleChecks() {
     window.clearTimeout(checkTimer);
-    checkTimer = window.setTimeout(refreshChecks, CHECK_DELAY_MS);
+    checkTimer = window.setTimeout(renderNotices, CHECK_DELAY_MS);
   }
 
   // Brings a flagged sentence into view and selects it in its section.
@@ -175,7 +175,7 @@ export function createNote({ form, status, confirmAction }) {
   for (const editor of editors) {
     editor.input.addEventListener('input', () => {
       version += 1;
-      refreshChecks();
+      renderNotices();
     });
   }
 
@@ -312,7 +312,7 @@ export function createNote({ form, status, confirmAction }) {
       exportNotice = null;
       markChanged();
       showView('sections');
-      refreshChecks();
+      renderNotices();
     } else {
       showView(hasNote ? 'sections' : 'empty');
     }
@@ -372,21 +372,17 @@ export function createNote({ form, status, confirmAction }) {
   async function exportDocx() {
     if (!hasNote || busy) return;
     form.commitPending();
-    refreshChecks();
-    let record = currentRecord();
-    let sections = currentSections();
+    renderNotices();
+    const record = currentRecord();
+    const sections = currentSections();
     const open = openItems(record, sections);
-    if (open.length > 0) {
-      const go = await confirmAction({
-        title: 'Export with items still open?',
-        text: 'These are marked in the note. Cancel to look at them first, or export the note as it stands.',
-        items: open,
-        ok: 'Export anyway',
-      });
-      if (!go || busy || !hasNote) return;
-      record = currentRecord();
-      sections = currentSections();
-    }
+    // The dialog is modal: nothing changes the note while it asks.
+    if (open.length > 0 && !await confirmAction({
+      title: 'Export with items still open?',
+      text: 'These are marked in the note. Cancel to look at them first, or export the note as it stands.',
+      items: open,
+      ok: 'Export anyway',
+    })) return;
     const exportingVersion = version;
     exportButton.disabled = true;
     setFooter('Making the document…');
@@ -413,7 +409,7 @@ export function createNote({ form, status, confirmAction }) {
       exportedVersion = exportingVersion;
       const left = runChecks({ record, sections, stage: 'export' }).find((check) => check.id === 'placeholders');
       exportNotice = left || null;
-      refreshChecks();
+      renderNotices();
       setFooter(`Exported ${name}`, 'ok');
       announce(`Exported ${name}${left ? `. ${left.message}` : ''}`);
     } catch (error) {
@@ -442,7 +438,7 @@ export function createNote({ form, status, confirmAction }) {
     byId('elapsed').textContent = '';
     clearMessage();
     setFooter('');
-    refreshChecks();
+    renderNotices();
     showView('empty');
     version += 1;
     exportedVersion = -1;
