@@ -43,15 +43,20 @@ const std::vector<std::pair<std::string, std::string>> PAGE_HEADERS = {
     {"Referrer-Policy", "no-referrer"},
 };
 
+// TaskQueue::enqueue returns void up to cpp-httplib 0.14 and, from 0.15 on, bool
+// (false when the task was refused); the override takes whichever the library declares.
+using EnqueueResult = decltype(std::declval<httplib::TaskQueue&>().enqueue(std::function<void()>()));
+
 class ThreadPerConnection : public httplib::TaskQueue {
 public:
     explicit ThreadPerConnection(std::atomic<int>& active) : active_(active) {}
-    void enqueue(std::function<void()> fn) override {
+    EnqueueResult enqueue(std::function<void()> fn) override {
         ++active_;
         std::thread([fn = std::move(fn), &active = active_] {
             fn();
             --active;
         }).detach();
+        return static_cast<EnqueueResult>(true);  // accepted; void() with the older library
     }
     void shutdown() override {}
 
@@ -180,9 +185,10 @@ void send_events(httplib::Response& res, std::shared_ptr<EventProducer> producer
     res.set_header("Cache-Control", "no-cache");
     res.set_header("X-Accel-Buffering", "no");
     auto pending = std::make_shared<std::optional<Json>>(std::move(first));
+    auto finished = std::make_shared<bool>(false);  // the producer has ended or failed
     res.set_chunked_content_provider(
         "text/event-stream; charset=utf-8",
-        [producer, pending](size_t, httplib::DataSink& sink) {
+        [producer, pending, finished](size_t, httplib::DataSink& sink) {
             std::optional<Json> event = std::move(*pending);
             pending->reset();
             if (!event) {
@@ -192,19 +198,23 @@ void send_events(httplib::Response& res, std::shared_ptr<EventProducer> producer
                     // Producers report their own failures as error events; one that
                     // escapes anyway ends the stream without a proper close.
                     std::cerr << "Failure in an event stream: " << with_stack_trace(failure.what()) << std::endl;
+                    *finished = true;
                     return false;
                 }
             }
             if (!event) {
+                *finished = true;
                 sink.done();
                 return true;
             }
             const std::string frame = event_frame(*event);
-            if (!sink.write(frame.data(), frame.size())) {
-                producer->stop();
-                return false;
-            }
-            return true;
+            return sink.write(frame.data(), frame.size());
+        },
+        // Told at the end whether the whole stream was written. The client has gone
+        // when a write failed or, from cpp-httplib 0.15 on, when the library found it
+        // gone before asking for the next event and so never called the provider again.
+        [producer, finished](bool written) {
+            if (!written && !*finished) producer->stop();
         });
 }
 

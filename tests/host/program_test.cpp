@@ -124,7 +124,7 @@ TEST_F(ProgramTest, ServesThePageAndItsOwnErrorReplies) {
     auto foreign_origin = client.Post("/export/docx", {{"Origin", "https://evil.example"}}, "{}", "text/plain");
     ASSERT_TRUE(foreign_origin);
     EXPECT_EQ(foreign_origin->status, 403);
-    auto foreign = client.Get("/", {{"Host", "attacker.example:5001"}});
+    auto foreign = client.Get("/", httplib::Headers{{"Host", "attacker.example:5001"}});
     ASSERT_TRUE(foreign);
     EXPECT_EQ(foreign->status, 403);
     program.signal(SIGTERM);

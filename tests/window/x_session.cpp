@@ -3,7 +3,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#ifdef __linux__
 #include <sys/prctl.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,8 +43,10 @@ pid_t start_process(const std::vector<std::string>& argv, int keep_fd = -1) {
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
+#ifdef __linux__
         // The X server and the window manager end with the test, however it ends.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
         if (getppid() != parent) _exit(1);
         const int null_fd = open("/dev/null", O_RDWR);
         dup2(null_fd, 0);
