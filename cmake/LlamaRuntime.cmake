@@ -15,8 +15,10 @@
 # Homebrew, newer distributions) and quillmere_use_runtime adds nothing.
 #
 # C++ sees QUILLMERE_GGML_BACKEND_DIR, the folder that holds ggml's CPU backends, to
-# pass to ggml_backend_load_all_from_path(); it is "" when the backends are found
-# without help (then call ggml_backend_load_all()).
+# pass to ggml_backend_load_all_from_path(); it is "" when ggml finds its backends
+# itself (ggml_backend_load_all()). A system's ggml knows its own backend folder, and
+# that folder moves with each upgrade (Homebrew's lies under the versioned Cellar), so
+# with a system llama.cpp the program never names it.
 
 add_library(llama_runtime INTERFACE)
 
@@ -29,12 +31,7 @@ if(QUILLMERE_SYSTEM_LLAMA)
     pkg_check_modules(LLAMA REQUIRED IMPORTED_TARGET llama)
     target_link_libraries(llama_runtime INTERFACE PkgConfig::LLAMA)
   endif()
-  set(QUILLMERE_GGML_BACKEND_DIR "")
-  if(GGML_BACKEND_DL AND GGML_BACKEND_DIR)
-    set(QUILLMERE_GGML_BACKEND_DIR "${GGML_BACKEND_DIR}")
-  endif()
-  target_compile_definitions(llama_runtime INTERFACE
-    QUILLMERE_GGML_BACKEND_DIR="${QUILLMERE_GGML_BACKEND_DIR}")
+  target_compile_definitions(llama_runtime INTERFACE QUILLMERE_GGML_BACKEND_DIR="")
   # The version the diagnostics report names.
   if(llama_VERSION)
     target_compile_definitions(llama_runtime INTERFACE QUILLMERE_LLAMA_VERSION="${llama_VERSION}")

@@ -19,10 +19,11 @@ namespace {
 
 void silent_log(ggml_log_level, const char*, void*) {}
 
-// The folder of ggml's CPU backends: an installed program carries the private
-// runtime under <prefix>/lib/quillmere and loads the backends from there; a program
-// in the build tree loads those of the runtime it was built against ("" lets ggml
-// search its own folders).
+// The folder of ggml's backends: an installed program loads those installed with it
+// (the private runtime under <prefix>/lib/quillmere, or the libraries bundled into
+// Quillmere.app); a program in the build tree loads those of the private runtime it
+// was built against. With a system llama.cpp the folder is "" and ggml searches the
+// folder it was built for, which moves with every upgrade of the system's ggml.
 std::string ggml_backend_dir() {
     if (const auto installed = installed_backend_dir()) return installed->string();
     return QUILLMERE_GGML_BACKEND_DIR;
