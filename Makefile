@@ -2,9 +2,12 @@
 # make test  — install what is missing, build, run every test
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+PORTABLE_BUILD ?= build-portable
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 15
+CCACHE := $(shell command -v ccache 2>/dev/null)
+CCACHE_FLAGS := $(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 
 .PHONY: setup configure build run test test-asan bench install package clean
 
@@ -21,12 +24,18 @@ run: build
 	./$(BUILD)/quillmere
 
 # Every test in build/; the unit tests again under AddressSanitizer and UBSan in a
-# build of their own; then a short run of each libFuzzer target.
+# build of their own; the portability build (clang, libc++ and the newest cpp-httplib
+# that Debian offers, as on a Mac: cmake/Portability.cmake) compiles everything and
+# runs its unit tests; then a short run of each libFuzzer target. The extra builds
+# keep their folders, and ccache their objects, so a second run only redoes what changed.
 test: build
 	cd $(BUILD) && ctest --output-on-failure
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DQUILLMERE_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -L unit
+	@cmake -S . -B $(PORTABLE_BUILD) -G Ninja -C cmake/Portability.cmake $(CCACHE_FLAGS) >/dev/null
+	@cmake --build $(PORTABLE_BUILD)
+	cd $(PORTABLE_BUILD) && ctest --output-on-failure -L unit
 	scripts/fuzz $(FUZZ_SECONDS)
 
 bench: build
@@ -40,4 +49,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PORTABLE_BUILD)
