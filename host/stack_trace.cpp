@@ -1,36 +1,46 @@
 // Stack traces for log entries of failures: the frames recorded at the calling
 // thread's most recent throw (host/throw_trace.cpp), made readable.
 #include "host/log.h"
+#include "host/throw_trace.h"
 
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <execinfo.h>
 
 #include <array>
 #include <cstdlib>
 #include <memory>
-#include "host/throw_trace.h"
 
+namespace quillmere {
 namespace {
 
-
-// "binary(mangled+0x12) [0x...]" becomes "binary(demangled+0x12) [0x...]".
-std::string readable_frame(const char* symbol) {
-    std::string line = symbol;
-    const auto open = line.find('(');
-    const auto plus = line.find('+', open);
-    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return line;
-    const std::string mangled = line.substr(open + 1, plus - open - 1);
+// The frame with the name that runs from `begin` to `end` demangled, or as it is
+// when that is no C++ name.
+std::string demangle_part(const std::string& frame, std::size_t begin, std::size_t end) {
+    if (end <= begin) return frame;
+    const std::string mangled = frame.substr(begin, end - begin);
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
-    if (status != 0 || !demangled) return line;
-    return line.substr(0, open + 1) + demangled.get() + line.substr(plus);
+    if (status != 0 || !demangled) return frame;
+    return frame.substr(0, begin) + demangled.get() + frame.substr(end);
 }
 
 }  // namespace
 
-namespace quillmere {
+// glibc writes "binary(name+0x12) [0x...]"; macOS writes
+// "3   binary   0x0000000100003f2c name + 44".
+std::string readable_frame(const std::string& frame) {
+    if (frame.ends_with("]")) {
+        const auto open = frame.find('(');
+        const auto plus = frame.find('+', open);
+        if (open == std::string::npos || plus == std::string::npos) return frame;
+        return demangle_part(frame, open + 1, plus);
+    }
+    const auto offset = frame.rfind(" + ");
+    if (offset == std::string::npos || offset == 0) return frame;
+    const auto space = frame.rfind(' ', offset - 1);
+    return space == std::string::npos ? frame : demangle_part(frame, space + 1, offset);
+}
 
 std::string with_stack_trace(const std::string& message) {
     std::string text = message + "\nStack trace (innermost first):";

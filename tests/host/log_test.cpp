@@ -1,5 +1,6 @@
 // The application log: entries, echoes, concurrency and the failures it swallows.
 #include "host/log.h"
+#include "host/throw_trace.h"
 #include "support/program.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,32 @@ TEST(StackTrace, NamesTheMessageAndWhereTheFailureWasThrown) {
         const std::string text = with_stack_trace(failure.what());
         EXPECT_EQ(text.rfind("boom\nStack trace", 0), 0u) << text;
         EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 2) << text;
+    }
+}
+
+TEST(StackTrace, FramesAreDemangledInGlibcsFormAndInMacOSs) {
+    struct Case {
+        const char* name;
+        std::string frame;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"glibc", "build/quillmere(_ZN9quillmere7get_llmEv+0x1c) [0x55d0c0a1b2c3]",
+         "build/quillmere(quillmere::get_llm()+0x1c) [0x55d0c0a1b2c3]"},
+        {"glibc without a name", "/lib/libc.so.6(+0x2724a) [0x7f0e2b62724a]", "/lib/libc.so.6(+0x2724a) [0x7f0e2b62724a]"},
+        {"glibc with a C name", "/lib/libc.so.6(__libc_start_main+0x85) [0x7f0e2b627305]",
+         "/lib/libc.so.6(__libc_start_main+0x85) [0x7f0e2b627305]"},
+        {"macOS", "3   Quillmere                           0x0000000102a3c8f4 _ZN9quillmere7get_llmEv + 52",
+         "3   Quillmere                           0x0000000102a3c8f4 quillmere::get_llm() + 52"},
+        {"macOS with a C name", "9   dyld                                0x000000018f1b2b98 start + 6076",
+         "9   dyld                                0x000000018f1b2b98 start + 6076"},
+        {"macOS without a name", "4   libllama.dylib                      0x0000000104c3d000 0x104c30000 + 53248",
+         "4   libllama.dylib                      0x0000000104c3d000 0x104c30000 + 53248"},
+        {"neither", "garbage", "garbage"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readable_frame(c.frame), c.expected) << c.name;
     }
 }
 
