@@ -1,9 +1,11 @@
 // The route table: one line per route, each naming its handler, in table order
-// (GET /static/{path} and GET / belong to the service itself).
+// (GET /static/{path} and GET / belong to the service itself). The two streams that
+// run for long, the download and the note, are user activities (host/user_activity.h).
 #include "host/routes.h"
 
 #include "export/docx_export.h"
 #include "host/diagnostics.h"
+#include "host/user_activity.h"
 #include "model/model_download.h"
 #include "model/model_manager.h"
 #include "note/generation.h"
@@ -21,8 +23,8 @@ void register_routes(App& app) {
     app.route("GET", "/health", health);
     app.route("GET", "/diagnostics", diagnostics_route);
     app.route("GET", "/reload-model", reload_model_route);
-    app.route("GET", "/download-model", download_model_route);
-    app.route("POST", "/generate", generate);
+    app.route("GET", "/download-model", with_user_activity(download_model_route));
+    app.route("POST", "/generate", with_user_activity(generate));
     app.route("POST", "/export/docx", export_docx);
 }
 
