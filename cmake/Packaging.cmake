@@ -14,7 +14,9 @@
 # macOS: the target quillmere_app builds Quillmere.app (Info.plist from
 # macos/Info.plist.in, the resources in Contents/Resources) on the llama.cpp that
 # Homebrew provides (QUILLMERE_SYSTEM_LLAMA=ON, Metal); the plain `quillmere` stays
-# the development-mode program.
+# the development-mode program. `cmake --install` (and `cpack`, which makes a DMG)
+# then bundles the libraries it needs and ggml's backends into the app, and signs it
+# ad hoc with the hardened runtime (macos/bundle.cmake).
 
 set(CPACK_PACKAGE_NAME quillmere)
 set(CPACK_PACKAGE_VENDOR "Quillmere")
@@ -27,12 +29,16 @@ if(APPLE)
   target_sources(quillmere_lib PRIVATE ${CMAKE_SOURCE_DIR}/host/window_cocoa.mm)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/host/window_cocoa.mm PROPERTIES COMPILE_OPTIONS "-fobjc-arc")
 
+  set(QUILLMERE_MINIMUM_MACOS ${CMAKE_OSX_DEPLOYMENT_TARGET})
+  configure_file(${CMAKE_SOURCE_DIR}/macos/Info.plist.in ${CMAKE_BINARY_DIR}/Info.plist.in @ONLY)
+
   add_executable(quillmere_app MACOSX_BUNDLE host/main.cpp)
   target_link_libraries(quillmere_app PRIVATE quillmere_lib)
   quillmere_use_runtime(quillmere_app)
   set_target_properties(quillmere_app PROPERTIES
     OUTPUT_NAME Quillmere
-    MACOSX_BUNDLE_INFO_PLIST ${CMAKE_SOURCE_DIR}/macos/Info.plist.in
+    INSTALL_RPATH "@executable_path/../Frameworks"
+    MACOSX_BUNDLE_INFO_PLIST ${CMAKE_BINARY_DIR}/Info.plist.in
     MACOSX_BUNDLE_BUNDLE_NAME Quillmere
     MACOSX_BUNDLE_GUI_IDENTIFIER org.quillmere.Quillmere
     MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
@@ -44,6 +50,34 @@ if(APPLE)
             $<TARGET_BUNDLE_CONTENT_DIR:quillmere_app>/Resources/static
     COMMENT "Copying templates/ and static/ into Quillmere.app")
   install(TARGETS quillmere_app BUNDLE DESTINATION .)
+  # ggml's backend modules are bundled only when ggml loads them at run time; the
+  # folder named here is ggml's on this machine (GGML_BACKEND_DIR of its CMake package).
+  set(bundle_backend_dir "")
+  if(GGML_BACKEND_DL AND GGML_BACKEND_DIR)
+    set(bundle_backend_dir "${GGML_BACKEND_DIR}")
+  endif()
+  set(bundle_library_dirs ${LLAMA_LIB_DIR} ${GGML_LIB_DIR})
+  foreach(library_target llama ggml::ggml ggml::ggml-base libzip::zip)
+    if(TARGET ${library_target})
+      get_target_property(library_type ${library_target} TYPE)
+      if(library_type STREQUAL "INTERFACE_LIBRARY")
+        continue()
+      endif()
+      get_target_property(library_file ${library_target} LOCATION)
+      if(library_file)
+        get_filename_component(library_dir "${library_file}" DIRECTORY)
+        list(APPEND bundle_library_dirs "${library_dir}")
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES bundle_library_dirs)
+  install(CODE "
+    set(APP \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/Quillmere.app\")
+    set(BACKEND_DIR \"${bundle_backend_dir}\")
+    set(LIBRARY_DIRS \"${bundle_library_dirs}\")
+    set(ENTITLEMENTS \"${CMAKE_SOURCE_DIR}/macos/Quillmere.entitlements\")
+    include(\"${CMAKE_SOURCE_DIR}/macos/bundle.cmake\")
+  ")
   set(CPACK_GENERATOR DragNDrop)
   include(CPack)
   return()

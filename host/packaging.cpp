@@ -19,6 +19,16 @@ bool is_dir(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
+// Whether `folder` holds one of ggml's CPU backends (libggml-cpu.so, libggml-cpu-<variant>.so).
+bool holds_cpu_backend(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("libggml-cpu") && name.ends_with(".so")) return true;
+    }
+    return false;
+}
+
 // <prefix>/bin/quillmere with <prefix>/share/quillmere/templates.
 std::optional<PackagedLayout> find_linux_layout(const fs::path& executable) {
     const fs::path bin = executable.parent_path();
@@ -28,7 +38,8 @@ std::optional<PackagedLayout> find_linux_layout(const fs::path& executable) {
     layout.resource_dir = prefix / "share" / PROGRAM_NAME;
     layout.source = LINUX_SOURCE;
     if (!is_dir(layout.resource_dir / "templates")) return std::nullopt;
-    if (is_dir(prefix / "lib" / PROGRAM_NAME / "ggml")) layout.runtime_dir = prefix / "lib" / PROGRAM_NAME;
+    const fs::path backends = prefix / "lib" / PROGRAM_NAME / "ggml" / "backends0";
+    if (is_dir(backends)) layout.backend_dir = backends;
     return layout;
 }
 
@@ -44,6 +55,7 @@ std::optional<PackagedLayout> find_macos_layout(const fs::path& executable) {
     layout.resource_dir = contents / "Resources";
     layout.source = MACOS_SOURCE;
     if (!is_dir(layout.resource_dir / "templates")) return std::nullopt;
+    if (holds_cpu_backend(contents / "Frameworks")) layout.backend_dir = contents / "Frameworks";
     return layout;
 }
 
@@ -65,8 +77,8 @@ std::optional<PackagedLayout> find_packaged_layout(const fs::path& executable, O
 
 std::optional<fs::path> installed_backend_dir() {
     const auto layout = find_packaged_layout(executable_path(), this_os());
-    if (!layout || layout->runtime_dir.empty()) return std::nullopt;
-    return layout->runtime_dir / "ggml" / "backends0";
+    if (!layout || layout->backend_dir.empty()) return std::nullopt;
+    return layout->backend_dir;
 }
 
 }  // namespace quillmere

@@ -1,11 +1,14 @@
 // Packaged mode: whether the program runs from an installed layout, where that
-// layout keeps the user-interface resources and, on Linux, the private llama.cpp
-// runtime installed with the program.
+// layout keeps the user-interface resources and the ggml backends installed with
+// the program.
 //
 // Installed layouts:
 //   Linux  <prefix>/bin/quillmere, resources in <prefix>/share/quillmere/ (templates/,
 //          static/), the private runtime (when the build used one) in <prefix>/lib/quillmere/
-//   macOS  Quillmere.app/Contents/MacOS/<program>, resources in Contents/Resources/
+//          with its backends in ggml/backends0/
+//   macOS  Quillmere.app/Contents/MacOS/<program>, resources in Contents/Resources/,
+//          the bundled libraries and ggml's backends (libggml-cpu-*.so, ...) in
+//          Contents/Frameworks/
 // Anything else is development mode.
 //
 // Pure functions of the executable's path and the files beside it; any thread.
@@ -22,7 +25,7 @@ enum class Os { Linux, MacOS };
 struct PackagedLayout {
     std::filesystem::path resource_dir;  // `_base` in packaged mode
     std::string source;                  // the label of the "frozen base ({source}) = {path}" entry
-    std::filesystem::path runtime_dir;   // <prefix>/lib/quillmere, or empty when none was installed
+    std::filesystem::path backend_dir;   // ggml's backends installed with the program, or empty
 };
 
 // The operating system this program was built for.
@@ -33,8 +36,9 @@ Os this_os();
 // holds templates/.
 std::optional<PackagedLayout> find_packaged_layout(const std::filesystem::path& executable, Os os);
 
-// Where ggml's CPU backends lie when the running program is installed together with
-// its private runtime: <prefix>/lib/quillmere/ggml/backends0. Nothing otherwise.
+// Where ggml's backends lie when the running program was installed together with
+// them (the private runtime on Linux, the libraries bundled into Quillmere.app).
+// Nothing otherwise: then ggml finds its own.
 std::optional<std::filesystem::path> installed_backend_dir();
 
 }  // namespace quillmere

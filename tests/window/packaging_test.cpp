@@ -21,13 +21,14 @@ TEST(PackagedLayout, IsFoundOnlyInAnInstalledLayoutWithItsResources) {
         std::vector<std::string> dirs;  // made before the check
         bool packaged;
         std::string resources;  // expected, relative
-        std::string runtime;    // expected, relative; "" for none
+        std::string backends;   // expected, relative; "" for none
         std::string source;
+        std::vector<std::string> files = {};  // made before the check
     };
     const std::vector<Case> cases = {
         {"installed with the private runtime", Os::Linux, "usr/bin/quillmere",
          {"usr/share/quillmere/templates", "usr/share/quillmere/static", "usr/lib/quillmere/ggml/backends0"},
-         true, "usr/share/quillmere", "usr/lib/quillmere", "install prefix"},
+         true, "usr/share/quillmere", "usr/lib/quillmere/ggml/backends0", "install prefix"},
         {"installed on the system's llama.cpp", Os::Linux, "opt/q/bin/quillmere",
          {"opt/q/share/quillmere/templates"}, true, "opt/q/share/quillmere", "", "install prefix"},
         {"build tree", Os::Linux, "build/quillmere", {"build/templates", "build/static"}, false, "", "", ""},
@@ -39,6 +40,13 @@ TEST(PackagedLayout, IsFoundOnlyInAnInstalledLayoutWithItsResources) {
         {"app bundle", Os::MacOS, "Quillmere.app/Contents/MacOS/Quillmere",
          {"Quillmere.app/Contents/Resources/templates", "Quillmere.app/Contents/Resources/static"}, true,
          "Quillmere.app/Contents/Resources", "", "app bundle"},
+        {"app bundle with its libraries and ggml's backends", Os::MacOS, "Quillmere.app/Contents/MacOS/Quillmere",
+         {"Quillmere.app/Contents/Resources/templates"}, true, "Quillmere.app/Contents/Resources",
+         "Quillmere.app/Contents/Frameworks", "app bundle",
+         {"Quillmere.app/Contents/Frameworks/libllama.0.dylib", "Quillmere.app/Contents/Frameworks/libggml-cpu-apple_m1.so"}},
+        {"app bundle whose libraries hold their backends", Os::MacOS, "Quillmere.app/Contents/MacOS/Quillmere",
+         {"Quillmere.app/Contents/Resources/templates"}, true, "Quillmere.app/Contents/Resources", "", "app bundle",
+         {"Quillmere.app/Contents/Frameworks/libggml.0.dylib", "Quillmere.app/Contents/Frameworks/libggml-base.0.dylib"}},
         {"bundle without resources", Os::MacOS, "Quillmere.app/Contents/MacOS/Quillmere",
          {"Quillmere.app/Contents/MacOS"}, false, "", "", ""},
         {"bundle-like folder without .app", Os::MacOS, "Quillmere/Contents/MacOS/Quillmere",
@@ -52,11 +60,15 @@ TEST(PackagedLayout, IsFoundOnlyInAnInstalledLayoutWithItsResources) {
         SCOPED_TRACE(c.name);
         testing::TempDir root;
         for (const auto& dir : c.dirs) fs::create_directories(root.path() / dir);
+        for (const auto& file : c.files) {
+            fs::create_directories((root.path() / file).parent_path());
+            testing::write_text(root.path() / file, "");
+        }
         const auto layout = find_packaged_layout(root.path() / c.executable, c.os);
         ASSERT_EQ(layout.has_value(), c.packaged);
         if (!layout) continue;
         EXPECT_EQ(layout->resource_dir, root.path() / c.resources);
-        EXPECT_EQ(layout->runtime_dir, c.runtime.empty() ? fs::path() : root.path() / c.runtime);
+        EXPECT_EQ(layout->backend_dir, c.backends.empty() ? fs::path() : root.path() / c.backends);
         EXPECT_EQ(layout->source, c.source);
     }
 }
