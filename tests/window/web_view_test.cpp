@@ -2,8 +2,9 @@
 // whose Host, Origin or fetch site a page elsewhere could have caused, so the web view
 // must send what a browser on the service's own address sends. A small page served by
 // the service loads a stylesheet and a module script from /static, fetches a route,
-// posts its findings back and downloads two files of the same name, as the export
-// does; the window then closes through the window manager.
+// downloads two files of the same name, as the export does, hears from the window
+// where each was saved, and posts its findings back; the window then closes through
+// the window manager.
 //
 // run_window() runs on the test's main thread, as GTK requires; a helper thread
 // watches for the report and closes the window.
@@ -39,19 +40,26 @@ constexpr const char* SCRIPT = R"(if (document.readyState !== 'complete') {
 }
 const styled = getComputedStyle(document.getElementById('probe')).color;
 const health = await fetch('/health');
-await fetch('/report', {
-  method: 'POST',
-  headers: {'Content-Type': 'application/json'},
-  body: JSON.stringify({styled, health: health.status}),
-});
+const reportsDownloads = window.quillmereWindowReportsDownloads === true;
+const saved = [];
 for (const copy of ['first', 'second']) {
+  const report = new Promise((resolve) => {
+    window.quillmereDownloadSaved = (path) => resolve(path);
+    window.quillmereDownloadFailed = (reason) => resolve(`failed: ${reason}`);
+    setTimeout(() => resolve('no report'), 10000);
+  });
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([copy], {type: 'application/octet-stream'}));
   link.download = 'SOAP_Note_2026-03-14.docx';
   document.body.append(link);
   link.click();
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  saved.push(await report);
 }
+await fetch('/report', {
+  method: 'POST',
+  headers: {'Content-Type': 'application/json'},
+  body: JSON.stringify({styled, health: health.status, reportsDownloads, saved}),
+});
 )";
 
 constexpr const char* DOWNLOADED = "SOAP_Note_2026-03-14.docx";
@@ -64,10 +72,6 @@ struct Report {
 std::string header(const Report& report, const std::string& name) {
     const auto found = report.headers.find(name);
     return found == report.headers.end() ? std::string() : found->second;
-}
-
-bool downloads_done(const fs::path& folder) {
-    return testing::read_text(folder / "SOAP_Note_2026-03-14 (3).docx") == "second";
 }
 
 TEST(WebView, ThePageItsRequestsAndItsDownloadsWorkInTheWindow) {
@@ -111,9 +115,8 @@ TEST(WebView, ThePageItsRequestsAndItsDownloadsWorkInTheWindow) {
         const auto window = testing::wait_for_window("Quillmere web view check", 30s);
         {
             std::unique_lock<std::mutex> hold(report_lock);
-            reported.wait_for(hold, 30s, [&] { return report.has_value(); });
+            reported.wait_for(hold, 60s, [&] { return report.has_value(); });
         }
-        for (int i = 0; i < 100 && !downloads_done(downloads); ++i) std::this_thread::sleep_for(100ms);
         if (window) testing::close_window(*window);
     });
     EXPECT_NO_THROW(run_window({"Quillmere web view check", origin, 800, 600, 400, 300}));
@@ -129,10 +132,15 @@ TEST(WebView, ThePageItsRequestsAndItsDownloadsWorkInTheWindow) {
     const std::string site = header(*report, "sec-fetch-site");
     EXPECT_TRUE(site.empty() || site == "same-origin") << site;
 
-    // Each download took the next free name; the earlier file is untouched.
+    // Each download took the next free name, and the page heard it; the earlier file
+    // is untouched.
     EXPECT_EQ(testing::read_text(downloads / DOWNLOADED), "earlier");
     EXPECT_EQ(testing::read_text(downloads / "SOAP_Note_2026-03-14 (2).docx"), "first");
     EXPECT_EQ(testing::read_text(downloads / "SOAP_Note_2026-03-14 (3).docx"), "second");
+    EXPECT_TRUE(report->body.value("reportsDownloads", false));
+    EXPECT_EQ(report->body.value("saved", Json::array()),
+              Json::array({(downloads / "SOAP_Note_2026-03-14 (2).docx").string(),
+                           (downloads / "SOAP_Note_2026-03-14 (3).docx").string()}));
 }
 
 }  // namespace
