@@ -1,8 +1,11 @@
 // The page's entry point: wires the status bar, the session form, the note pane
 // and the diagnostics panel together, and owns what spans them: keyboard
 // shortcuts, the confirmation dialog, "Clear session", and the question before
-// leaving with a note that was not exported or a download under way. Nothing of
-// a session is written to browser storage of any kind. Main thread.
+// leaving with work that was not exported or a download under way. The desktop
+// window asks the same question through window.quillmereHasUnsavedWork() before
+// it closes, and reports where it saved an export through
+// window.quillmereDownloadSaved(path) or window.quillmereDownloadFailed(reason).
+// Nothing of a session is written to browser storage of any kind. Main thread.
 
 import { createDiagnostics } from './diagnostics.mjs';
 import { announce, byId, el, isMac } from './dom.mjs';
@@ -11,15 +14,19 @@ import { createNote } from './note.mjs';
 import { createStatusBar } from './status.mjs';
 
 // Asks a yes/no question in the page's own dialog (an embedded web view may
-// not show the browser's confirm()), with an optional list of `items` under
-// the text. Resolves true when confirmed.
-function confirmAction({ title, text, ok, items = [] }) {
+// not show the browser's confirm()), optionally with a list of points under
+// the text. `danger` marks a confirmation that discards something. Resolves
+// true when confirmed.
+function confirmAction({ title, text, items = [], ok, cancel = 'Cancel', danger = false }) {
   const dialog = byId('confirm-dialog');
   byId('confirm-title').textContent = title;
   byId('confirm-text').textContent = text;
-  byId('confirm-list').replaceChildren(...items.map((item) => el('li', { text: item })));
-  byId('confirm-list').hidden = items.length === 0;
+  const list = byId('confirm-list');
+  list.replaceChildren(...items.map((item) => el('li', { text: item })));
+  list.hidden = items.length === 0;
   byId('confirm-ok').textContent = ok;
+  byId('confirm-ok').classList.toggle('danger-fill', danger);
+  byId('confirm-cancel').textContent = cancel;
   const opener = document.activeElement;
   return new Promise((resolve) => {
     const settle = (answer) => {
@@ -43,10 +50,18 @@ function confirmAction({ title, text, ok, items = [] }) {
 
 function start() {
   const diagnostics = createDiagnostics();
-  const status = createStatusBar({ openDiagnostics: () => diagnostics.open() });
   let note = null;
+  let modelState = 'checking';
+  const status = createStatusBar({
+    openDiagnostics: () => diagnostics.open(),
+    onState: (state) => {
+      modelState = state;
+      if (note) note.showModelState(state);
+    },
+  });
   const form = createForm({ onChange: () => note && note.markChanged() });
   note = createNote({ form, status, confirmAction });
+  note.showModelState(modelState);
 
   if (isMac()) {
     for (const key of document.querySelectorAll('#generate-key, .shortcut-text')) key.textContent = '⌘ ↵';
@@ -68,6 +83,7 @@ function start() {
       title: 'Clear this session?',
       text: 'Everything on this screen will be emptied: the form and the note. Nothing of it is kept anywhere.',
       ok: 'Clear session',
+      danger: true,
     });
     if (!clear) return;
     note.clear();
@@ -76,10 +92,14 @@ function start() {
     announce('Session cleared');
   });
 
+  window.quillmereHasUnsavedWork = () => note.hasUnsavedWork();
+  window.quillmereDownloadSaved = (path) => note.downloadSaved(path);
+  window.quillmereDownloadFailed = (reason) => note.downloadFailed(reason);
+
   // Leaving ends a download in progress too (the service stops it when the page
   // goes), so that asks as well.
   window.addEventListener('beforeunload', (event) => {
-    if (!note.hasUnexported() && !status.downloading) return;
+    if (!note.hasUnsavedWork() && !status.downloading) return;
     event.preventDefault();
     event.returnValue = '';
   });

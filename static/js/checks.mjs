@@ -1,8 +1,9 @@
 // The advisory checks the clinician sees next to the note: billing code against
-// session length, the note's risk summary against the safety assessment,
-// every sentence whose checkable statements the session record does not back,
-// and placeholders left at export time. They inform and never block. Pure; no
-// DOM.
+// session length, a denial of all risk beside a rated risk area, the note's risk
+// summary against the safety assessment, every sentence whose checkable
+// statements the session record does not back, and placeholders left at export
+// time. They inform and never block: the export lists the open ones and lets the
+// clinician go ahead. Pure; no DOM.
 
 import { CPT_TIME_RULES } from './catalog.mjs';
 import {
@@ -64,6 +65,27 @@ export function riskSummaryOf(noteText) {
   return { line: match[0].replace(/^[*_\s]+|[*_\s]+$/g, ''), level };
 }
 
+function riskAreasOf(record) {
+  const safety = record.safety_assessment || {};
+  return Array.isArray(safety.areas) ? safety.areas : [];
+}
+
+// "Client denies all areas of risk" beside a risk area that carries a level: the
+// record would state both. Null when they agree.
+export function riskDenialCheck(record) {
+  const safety = record.safety_assessment || {};
+  if (!safety.denies_all_risk) return null;
+  const rated = riskAreasOf(record).filter((area) => String(area.level ?? '').trim() !== '');
+  if (rated.length === 0) return null;
+  const names = rated.map((area) => `${String(area.area ?? '').trim() || 'an unnamed area'} (${String(area.level).trim()})`);
+  const listed = names.length === 1 ? names[0] : `${names.slice(0, -1).join(', ')} and ${names.at(-1)}`;
+  return {
+    id: 'risk-denial-conflict',
+    level: 'warn',
+    message: `"Client denies all areas of risk" is ticked, but the safety assessment rates ${listed}. The document would state both: untick the denial or review the risk ${rated.length === 1 ? 'area' : 'areas'}.`,
+  };
+}
+
 function riskChecks(record, noteText) {
   const summary = riskSummaryOf(noteText);
   if (!summary) {
@@ -75,7 +97,7 @@ function riskChecks(record, noteText) {
   }
   if (summary.level !== 'none') return [];
   const safety = record.safety_assessment || {};
-  const areas = Array.isArray(safety.areas) ? safety.areas : [];
+  const areas = riskAreasOf(record);
   const serious = areas.filter((area) => MODERATE_OR_HIGH.has(String(area.level ?? '').trim().toLowerCase()));
   if (serious.length > 0) {
     const names = serious.map((area) => `${area.area || 'an area'} (${area.level})`).join(', ');
@@ -314,11 +336,14 @@ export function placeholdersLeft(sections) {
 
 // All checks for the note as it stands. `sections` is null before a note
 // exists; `stage` is 'note' while the clinician reviews and 'export' when the
-// document has been made.
+// document is about to be made (placeholders are counted only then: the
+// sections show their own count while under review).
 export function runChecks({ record, sections, stage = 'note' }) {
   const results = [];
   const cpt = cptDurationCheck(record.cpt_code, record.duration);
   if (cpt) results.push(cpt);
+  const denial = riskDenialCheck(record);
+  if (denial) results.push(denial);
   if (!sections) return results;
   results.push(...riskChecks(record, joinNote(sections)));
   results.push(...noteFlags(record, sections));
@@ -328,7 +353,7 @@ export function runChecks({ record, sections, stage = 'note' }) {
       results.push({
         id: 'placeholders',
         level: 'warn',
-        message: `The exported document still holds ${left} "${PLACEHOLDER}" ${left === 1 ? 'placeholder' : 'placeholders'}. Complete ${left === 1 ? 'it' : 'them'} before signing.`,
+        message: `The note still holds ${left} "${PLACEHOLDER}" ${left === 1 ? 'placeholder' : 'placeholders'}. Complete ${left === 1 ? 'it' : 'them'} before signing.`,
       });
     }
   }

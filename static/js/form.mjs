@@ -8,9 +8,10 @@ import {
   CPT_CODES, DIAGNOSIS_SUGGESTIONS, INSTRUMENTS, INTERVENTIONS, MSE_ELEMENTS,
   OTHER_RISK_AREA, OTHER_SESSION_TYPE, RISK_AREAS, RISK_FIELDS, RISK_LEVELS,
 } from './catalog.mjs';
+import { cptDurationCheck, riskDenialCheck } from './checks.mjs';
 import { byId, el, todayLocal, uniqueId } from './dom.mjs';
+import { buildRecord, isZeroDuration } from './record.mjs';
 import { severityBand } from './severity.mjs';
-import { cptDurationCheck } from './checks.mjs';
 
 function fillDatalist(list, options) {
   list.replaceChildren(...options.map((option) => (typeof option === 'string'
@@ -86,7 +87,7 @@ export function createForm({ onChange }) {
       ...element.options.map((option) => el('option', { value: option, text: option })));
     const detail = el('input', { type: 'text', autocomplete: 'off', 'aria-label': `${element.label}, in your words`, placeholder: 'Your words' });
     // A break opportunity after a slash lets "Attention/Concentration" wrap.
-    mseList.append(el('label', { for: selectId, text: element.label.replace('/', '/\u200b') }), select, detail);
+    mseList.append(el('div', { className: 'mse-row' }, el('label', { for: selectId, text: element.label.replace('/', '/\u200b') }), select, detail));
     return { label: element.label, select, detail };
   });
 
@@ -95,50 +96,70 @@ export function createForm({ onChange }) {
   const scoreList = byId('score-list');
   const scoreRows = [];
 
+  // The fixed instruments take one grid row each (name, score, band); an
+  // instrument of the clinician's own takes a whole row of its own, since its
+  // name and result are free text (a screening result may be words).
   function addScoreRow(instrument) {
     const scoreId = uniqueId('score');
     const bandId = uniqueId('band');
     const band = el('span', { className: 'band', id: bandId });
-    const score = el('input', { type: 'text', id: scoreId, inputmode: 'numeric', autocomplete: 'off', 'aria-describedby': bandId, maxlength: '12' });
+    const score = el('input', { type: 'text', id: scoreId, autocomplete: 'off', 'aria-describedby': bandId });
     const row = { score, band, custom: !instrument };
-    let nameCell;
-    let removeCell;
     if (instrument) {
-      nameCell = el('label', { className: 'score-name', for: scoreId, text: instrument.name });
+      score.setAttribute('inputmode', 'numeric');
       row.name = () => instrument.name;
-      removeCell = el('span', { className: 'spacer' });
+      row.nodes = [el('label', { className: 'score-name', for: scoreId, text: instrument.name }), score, band];
     } else {
-      const name = el('input', { type: 'text', autocomplete: 'off', 'aria-label': 'Instrument name', placeholder: 'Instrument' });
-      score.setAttribute('aria-label', 'Score');
-      nameCell = name;
+      const name = el('input', { type: 'text', className: 'score-custom-name', autocomplete: 'off', 'aria-label': 'Instrument name', placeholder: 'Instrument' });
+      score.setAttribute('aria-label', 'Score or result');
+      score.setAttribute('placeholder', 'Score or result');
+      score.className = 'score-custom-result';
       row.name = () => name.value;
-      removeCell = el('button', { type: 'button', className: 'chip-remove', 'aria-label': 'Remove this instrument', text: '×' });
-      removeCell.addEventListener('click', () => {
+      const remove = el('button', { type: 'button', className: 'chip-remove', 'aria-label': 'Remove this instrument', text: '×' });
+      remove.addEventListener('click', () => {
         for (const node of row.nodes) node.remove();
         scoreRows.splice(scoreRows.indexOf(row), 1);
+        refreshBands();
         byId('score-add').focus();
         changed();
       });
-      name.addEventListener('input', () => refreshBand(row));
+      name.addEventListener('input', refreshBands);
+      row.nameInput = name;
+      row.nodes = [el('div', { className: 'score-custom' }, name, score, remove, band)];
     }
-    score.addEventListener('input', () => refreshBand(row));
-    row.nodes = [nameCell, score, band, removeCell];
+    score.addEventListener('input', refreshBands);
     scoreList.append(...row.nodes);
     scoreRows.push(row);
     return row;
   }
 
-  function refreshBand(row) {
-    const result = severityBand(row.name(), row.score.value);
-    row.band.textContent = result ? result.label : '';
-    if (result) row.band.dataset.level = result.level;
-    else delete row.band.dataset.level;
+  // What a row says next to its score: the severity band, or why what was
+  // typed will not reach the note.
+  function rowAdvice(row) {
+    const name = row.name().trim();
+    const score = row.score.value.trim();
+    if (row.custom && name === '' && score !== '') return { label: 'name the instrument, or this result is left out', level: 'invalid' };
+    if (row.custom && name !== '' && score === '') return { label: 'add a result, or this instrument is left out', level: 'invalid' };
+    if (name !== '' && score !== '') {
+      const twins = scoreRows.filter((other) => other.name().trim() === name && other.score.value.trim() !== '');
+      if (twins.length > 1) return { label: `${name} is entered twice: only the last result is kept`, level: 'invalid' };
+    }
+    return severityBand(name, score);
+  }
+
+  function refreshBands() {
+    for (const row of scoreRows) {
+      const result = rowAdvice(row);
+      row.band.textContent = result ? result.label : '';
+      if (result) row.band.dataset.level = result.level;
+      else delete row.band.dataset.level;
+    }
   }
 
   for (const instrument of INSTRUMENTS) addScoreRow(instrument);
   byId('score-add').addEventListener('click', () => {
     const row = addScoreRow(null);
-    row.nodes[0].focus();
+    row.nameInput.focus();
     changed();
   });
 
@@ -337,24 +358,56 @@ export function createForm({ onChange }) {
       const levels = RISK_LEVELS.filter((level) => rated.some((area) => area.level === level));
       parts.push(`${rated.length} risk ${rated.length === 1 ? 'area' : 'areas'}${levels.length ? ` (highest: ${levels.at(-1)})` : ''}`);
     }
-    setMeta('safety-meta', parts.length === 0 ? 'not recorded' : parts.join(' · '), parts.length === 0);
+    const denial = riskDenialCheck(buildRecord(state));
+    if (denial) parts.push('contradiction');
+    setMeta('safety-meta', parts.length === 0 ? 'not recorded' : parts.join(' · '), parts.length === 0 || Boolean(denial));
+    showAdvice('safety-hint', denial ? denial.message : '');
 
+    showAdvice('duration-hint', isZeroDuration(state.duration) ? 'A duration of 0 minutes is left out of the note and the document.' : '');
     const cpt = cptDurationCheck(state.cptCode, state.duration);
-    const hint = byId('cpt-hint');
-    hint.hidden = !cpt;
-    hint.textContent = cpt ? cpt.message : '';
+    showAdvice('cpt-hint', cpt ? cpt.message : '');
+  }
+
+  function showAdvice(id, text) {
+    const advice = byId(id);
+    advice.hidden = text === '';
+    advice.textContent = text;
+  }
+
+  // Whether anything has been typed, picked or added since the form was last
+  // empty, including text in an "add" box not yet added. A risk area or an
+  // instrument row that was added and left empty holds nothing.
+  function hasInput() {
+    for (const control of form.elements) {
+      if (control.type === 'checkbox' || control.type === 'radio') {
+        if (control.checked !== control.defaultChecked) return true;
+      } else if (control.tagName === 'SELECT') {
+        const initial = Math.max(0, [...control.options].findIndex((option) => option.defaultSelected));
+        if (control.selectedIndex !== initial) return true;
+      } else if ('value' in control && 'defaultValue' in control && control.value !== control.defaultValue) {
+        return true;
+      }
+    }
+    return diagnosisList.children.length > 0 || toggles.some((entry) => entry.custom || entry.toggle.getAttribute('aria-pressed') === 'true');
+  }
+
+  // The date starts as today's; a date that is still today's is nothing typed.
+  function setToday() {
+    const date = byId('session-date');
+    date.defaultValue = todayLocal();
+    date.value = date.defaultValue;
   }
 
   function reset() {
     form.reset();
-    byId('session-date').value = todayLocal();
+    setToday();
     otherTypeField.hidden = true;
     diagnosisList.replaceChildren();
     for (const row of scoreRows.filter((candidate) => candidate.custom)) {
       for (const node of row.nodes) node.remove();
     }
     scoreRows.splice(0, scoreRows.length, ...scoreRows.filter((row) => !row.custom));
-    scoreRows.forEach(refreshBand);
+    refreshBands();
     for (const entry of toggles.filter((candidate) => candidate.custom)) entry.node.remove();
     toggles.splice(0, toggles.length, ...toggles.filter((entry) => !entry.custom));
     toggles.forEach((entry) => entry.toggle.setAttribute('aria-pressed', 'false'));
@@ -378,12 +431,13 @@ export function createForm({ onChange }) {
   });
   form.addEventListener('change', changed);
 
-  byId('session-date').value = todayLocal();
+  setToday();
   refreshSummaries();
 
   return {
     readState,
     reset,
+    hasInput,
     markNotesInvalid,
     // Text typed into "add" boxes but not yet added still belongs to the session.
     commitPending() {

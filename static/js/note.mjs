@@ -2,15 +2,16 @@
 // streams (with Stop and the elapsed time), splits the finished note into four
 // editable sections with the placeholders and the sentences the record does not
 // back marked, shows the advisory checks (a flagged sentence's entry scrolls to
-// it), copies, and exports the DOCX after a confirmation that lists what is
-// still open. The note lives only in this page's memory. Main thread; one
-// generation at a time.
+// it), copies, and exports the DOCX after a confirmation that lists the
+// advisories still open. Knows whether the session holds work not yet exported.
+// The note lives only in this page's memory. Main thread; one generation and
+// one export at a time.
 
 import { runChecks } from './checks.mjs';
 import { announce, byId, copyText, el, renderWithPlaceholders } from './dom.mjs';
 import { buildRecord, exportRecord } from './record.mjs';
 import { errorTextOf, filenameFromDisposition, generateRefusal } from './replies.mjs';
-import { countPlaceholders, joinNote, SECTIONS, splitNote } from './sections.mjs';
+import { countPlaceholders, joinNote, SECTIONS, splitNote, splitNotices } from './sections.mjs';
 import { readEventStream } from './sse.mjs';
 
 const CHECK_DELAY_MS = 300;
@@ -21,6 +22,42 @@ function excerptOf(sentence) {
   if (sentence.length <= EXCERPT_LENGTH) return sentence;
   return `${sentence.slice(0, EXCERPT_LENGTH).replace(/\s+\S*$/, '')}…`;
 }
+// How long an export in the desktop window waits for the window to say where
+// it saved the file.
+const SAVE_REPORT_MS = 60000;
+
+// What the empty note pane says in each state of the model.
+const EMPTY_STATES = {
+  checking: { title: 'Checking the AI model…', lead: '' },
+  needs_download: {
+    title: 'First, download the AI model',
+    lead: 'Quillmere writes notes with an AI model that runs on this computer. Download it once with "Download model" at the top. You can fill in the session meanwhile.',
+  },
+  downloading: {
+    title: 'The AI model is downloading',
+    lead: 'You can fill in the session meanwhile. Generate works once the status at the top says "Model ready".',
+  },
+  exists: {
+    title: 'Ready when you are',
+    lead: 'The AI model loads when you first press Generate, which adds about a minute to the first note.',
+  },
+  loading: {
+    title: 'The AI model is loading',
+    lead: 'This usually takes under a minute. You can fill in the session meanwhile; Generate works once the status at the top says "Model ready".',
+  },
+  ready: { title: 'Ready when you are', lead: '' },
+  error: {
+    title: 'The AI model could not be loaded',
+    lead: 'Use Retry at the top, or open Diagnostics for the details. You can fill in the session meanwhile.',
+  },
+  offline: {
+    title: 'Quillmere is not answering',
+    lead: 'Make sure Quillmere is still running. What is on this page stays here while the page is open.',
+  },
+};
+
+// The last part of a saved file's path: the name it was saved under.
+const baseName = (path) => String(path).split(/[\\/]/).pop();
 
 function formatElapsed(ms) {
   const seconds = Math.floor(ms / 1000);
@@ -59,11 +96,15 @@ export function createNote({ form, status, confirmAction }) {
   let timer = 0;
   let startedAt = 0;
   let hasNote = false;
-  let splitNotices = [];
+  let split = null;
   let version = 0;
   let exportedVersion = -1;
   let checkTimer = 0;
   let exportNotice = null;
+  let exporting = false;
+  let footerShowsExport = false;
+  let lastOutcome = '';
+  let saveReport = null;
   let run = 0;
   // The flags of the note as it stands: sentences the record does not back.
   let flags = [];
@@ -87,6 +128,7 @@ export function createNote({ form, status, confirmAction }) {
     footerStatus.textContent = text;
     if (tone) footerStatus.dataset.tone = tone;
     else delete footerStatus.dataset.tone;
+    footerShowsExport = false;
   }
 
   function currentSections() {
@@ -112,10 +154,11 @@ export function createNote({ form, status, confirmAction }) {
   // their sections and lists everything under "Worth a look".
   function renderNotices() {
     window.clearTimeout(checkTimer);
-    const checks = hasNote ? runChecks({ record: currentRecord(), sections: currentSections() }) : [];
+    const sections = currentSections();
+    const checks = hasNote ? runChecks({ record: currentRecord(), sections }) : [];
     flags = checks.filter((check) => check.section);
     for (const editor of editors) renderEditor(editor);
-    const items = [...splitNotices, ...checks];
+    const items = [...splitNotices(split, sections), ...checks];
     if (exportNotice) items.push(exportNotice);
     byId('notice-list').replaceChildren(...items.map((item) => {
       const li = item.section ? el('li', { className: 'flagged' }, flagEntry(item)) : el('li', { text: item.message });
@@ -141,6 +184,13 @@ export function createNote({ form, status, confirmAction }) {
 
   // ----- Views -----
 
+  function showModelState(state) {
+    const shown = EMPTY_STATES[state] || EMPTY_STATES.checking;
+    byId('empty-title').textContent = shown.title;
+    byId('empty-lead').textContent = shown.lead;
+    byId('empty-lead').hidden = shown.lead === '';
+  }
+
   function showView(view) {
     byId('empty-state').hidden = view !== 'empty';
     streamView.hidden = view !== 'stream';
@@ -150,7 +200,7 @@ export function createNote({ form, status, confirmAction }) {
   function refreshControls() {
     generateButton.disabled = busy;
     stopButton.hidden = !busy;
-    exportButton.disabled = busy || !hasNote;
+    exportButton.disabled = busy || exporting || !hasNote;
     copyNoteButton.disabled = busy || !hasNote;
     pane.setAttribute('aria-busy', busy ? 'true' : 'false');
     streamView.classList.toggle('writing', busy);
@@ -174,7 +224,7 @@ export function createNote({ form, status, confirmAction }) {
   // An edit is checked at once, so that the marks never lag behind the text.
   for (const editor of editors) {
     editor.input.addEventListener('input', () => {
-      version += 1;
+      markChanged();
       renderNotices();
     });
   }
@@ -208,11 +258,21 @@ export function createNote({ form, status, confirmAction }) {
 
   function markChanged() {
     version += 1;
+    // What the footer said about the last export is no longer the note on screen.
+    if (footerShowsExport && !exporting) {
+      setFooter('Changed since the last export: export again to keep the changes in the document.');
+      exportNotice = null;
+    }
     if (hasNote) scheduleChecks();
   }
 
   function hasUnexported() {
     return hasNote && exportedVersion !== version;
+  }
+
+  // Anything typed (form or note) that has not been exported or cleared.
+  function hasUnsavedWork() {
+    return exportedVersion !== version && (hasNote || form.hasInput());
   }
 
   async function generate() {
@@ -223,6 +283,7 @@ export function createNote({ form, status, confirmAction }) {
         title: 'Replace the current note?',
         text: 'The note on screen has not been exported. Writing a new note replaces it.',
         ok: 'Write a new note',
+        danger: true,
       });
       if (!replace) return;
     }
@@ -253,7 +314,7 @@ export function createNote({ form, status, confirmAction }) {
         cache: 'no-store',
       });
       if (!response.ok) {
-        const refusal = generateRefusal(response.status, await response.text());
+        const refusal = generateRefusal(response.status, await response.text(), { afterStop: lastOutcome === 'stopped' });
         outcome = 'refused';
         showMessage(refusal.tone, refusal.title, refusal.detail);
         if (refusal.focusNotes) {
@@ -293,29 +354,21 @@ export function createNote({ form, status, confirmAction }) {
     renderStream();
 
     if (noteText.trim() !== '') {
-      const split = splitNote(noteText);
-      splitNotices = [];
-      if (split.found.length === 0) {
-        splitNotices.push({ id: 'no-headings', level: 'warn', message: 'The note came without its section headings, so all of it is in SUBJECTIVE. Move text into the other sections as needed.' });
-      } else {
-        const missing = SECTIONS.filter(({ key }) => !split.found.includes(key)).map(({ title }) => title);
-        if (missing.length > 0) {
-          const names = missing.length === 1 ? missing[0] : `${missing.slice(0, -1).join(', ')} or ${missing.at(-1)}`;
-          splitNotices.push({ id: 'missing-headings', level: 'warn', message: `No ${names} heading was found; ${missing.length === 1 ? 'that section is' : 'those sections are'} empty.` });
-        }
-        if (split.preamble) {
-          splitNotices.push({ id: 'preamble', level: 'info', message: 'Text written before the SUBJECTIVE heading was kept at the start of SUBJECTIVE.' });
-        }
-      }
-      fillSections(split.sections);
+      const result = splitNote(noteText);
+      split = { found: result.found, preamble: result.preamble, subjective: result.sections.s };
+      fillSections(result.sections);
       hasNote = true;
       exportNotice = null;
       markChanged();
       showView('sections');
       renderNotices();
+      revealTop();
     } else {
       showView(hasNote ? 'sections' : 'empty');
     }
+    // A refusal leaves what the last note did as it was: a note stopped a moment
+    // ago can still be what keeps the model busy.
+    if (outcome !== 'refused') lastOutcome = outcome;
 
     const took = formatElapsed(elapsed);
     if (outcome === 'done') {
@@ -341,6 +394,14 @@ export function createNote({ form, status, confirmAction }) {
     if (stopHadFocus) generateButton.focus();
   }
 
+  // A finished note opens at its top, where the messages and the checks are:
+  // the stream left the pane scrolled to its end.
+  function revealTop() {
+    scroller.scrollTop = 0;
+    const first = ['note-message', 'notices', 'sections'].map(byId).find((node) => !node.hidden);
+    if (first) first.scrollIntoView({ block: 'nearest' });
+  }
+
   function stop() {
     if (controller) controller.abort();
   }
@@ -361,30 +422,60 @@ export function createNote({ form, status, confirmAction }) {
   }
   copyNoteButton.addEventListener('click', () => copyWithFeedback(copyNoteButton, joinNote(currentSections()), 'Note'));
 
-  // What is still open at export: the placeholders and every flagged
-  // sentence, one line each.
-  function openItems(record, sections) {
-    return runChecks({ record, sections, stage: 'export' })
-      .filter((check) => check.section || check.id === 'placeholders')
-      .map((check) => (check.section ? `${titleOf(check.section)}: “${excerptOf(check.sentence)}” — ${check.message}` : check.message));
+  // The advisories still open for the note as it stands, one line each: what
+  // the split left to do, every check and flagged sentence, and the
+  // placeholders.
+  function openAdvisories(record, sections) {
+    return [...splitNotices(split, sections), ...runChecks({ record, sections, stage: 'export' })]
+      .filter((item) => item.level !== 'info')
+      .map((item) => (item.section ? `${titleOf(item.section)}: “${excerptOf(item.sentence)}” — ${item.message}` : item.message));
+  }
+
+  // Asks before an export while advisories are open; resolves true to export.
+  // The dialog is modal: nothing changes the note while it asks.
+  function confirmExport(advisories) {
+    if (advisories.length === 0) return Promise.resolve(true);
+    return confirmAction({
+      title: 'Export with items still open?',
+      text: 'Worth a look before this note is signed. Review them first, or export the note as it stands.',
+      items: advisories,
+      ok: 'Export anyway',
+      cancel: 'Review first',
+    });
+  }
+  // In the desktop window the window saves the file and reports where (the
+  // page cannot know the name it chose); in a browser the browser does.
+  const windowReportsSaves = () => window.quillmereWindowReportsDownloads === true;
+
+  function waitForSaveReport() {
+    return new Promise((resolve) => {
+      const timer = window.setTimeout(() => settleSave({ saved: null }), SAVE_REPORT_MS);
+      saveReport = (outcome) => {
+        window.clearTimeout(timer);
+        resolve(outcome);
+      };
+    });
+  }
+
+  function settleSave(outcome) {
+    const report = saveReport;
+    saveReport = null;
+    if (report) report(outcome);
   }
 
   async function exportDocx() {
-    if (!hasNote || busy) return;
+    if (!hasNote || busy || exporting) return;
     form.commitPending();
     renderNotices();
     const record = currentRecord();
     const sections = currentSections();
-    const open = openItems(record, sections);
-    // The dialog is modal: nothing changes the note while it asks.
-    if (open.length > 0 && !await confirmAction({
-      title: 'Export with items still open?',
-      text: 'These are marked in the note. Cancel to look at them first, or export the note as it stands.',
-      items: open,
-      ok: 'Export anyway',
-    })) return;
+    if (!(await confirmExport(openAdvisories(record, sections)))) {
+      announce('Export cancelled. The points to review are under "Worth a look".');
+      return;
+    }
     const exportingVersion = version;
-    exportButton.disabled = true;
+    exporting = true;
+    refreshControls();
     setFooter('Making the document…');
     try {
       const response = await fetch('/export/docx', {
@@ -400,23 +491,45 @@ export function createNote({ form, status, confirmAction }) {
       const blob = await response.blob();
       const fallback = `SOAP_Note_${record.session_date || 'session'}.docx`;
       const name = filenameFromDisposition(response.headers.get('Content-Disposition'), fallback);
+      const reported = windowReportsSaves() ? waitForSaveReport() : null;
       const url = URL.createObjectURL(blob);
       const link = el('a', { href: url, download: name, hidden: true });
       document.body.append(link);
       link.click();
       link.remove();
       window.setTimeout(() => URL.revokeObjectURL(url), 30000);
+      let where = `Exported ${name} to the browser's downloads.`;
+      let spoken = where;
+      if (reported) {
+        setFooter('Saving the document…');
+        const outcome = await reported;
+        if (outcome.failed !== undefined) throw new Error(`the document could not be saved (${outcome.failed})`);
+        if (outcome.saved === null) {
+          where = `Exported ${name}. The window did not report where it saved it: look in your Downloads folder.`;
+          spoken = where;
+        } else {
+          // The path ends in the name the file got, which differs from the
+          // suggested one when an earlier file had taken it.
+          const used = baseName(outcome.saved);
+          where = `Saved ${outcome.saved}`;
+          spoken = `Saved as ${used}${used !== name ? `, since ${name} was already taken` : ''}, in ${outcome.saved.slice(0, -used.length - 1) || '/'}.`;
+        }
+      }
       exportedVersion = exportingVersion;
       const left = runChecks({ record, sections, stage: 'export' }).find((check) => check.id === 'placeholders');
       exportNotice = left || null;
       renderNotices();
-      setFooter(`Exported ${name}`, 'ok');
-      announce(`Exported ${name}${left ? `. ${left.message}` : ''}`);
+      setFooter(where, 'ok');
+      footerShowsExport = true;
+      announce(`${spoken}${left ? ` ${left.message}` : ''}`);
     } catch (error) {
       setFooter(`Export failed: ${error.message}. The note is still here; try again.`, 'error');
       announce('Export failed');
     }
+    exporting = false;
     refreshControls();
+    // An edit made while the document was being made is not in it.
+    if (exportedVersion === exportingVersion && version !== exportingVersion) markChanged();
   }
   exportButton.addEventListener('click', exportDocx);
 
@@ -431,8 +544,9 @@ export function createNote({ form, status, confirmAction }) {
     window.clearInterval(timer);
     noteText = '';
     hasNote = false;
-    splitNotices = [];
+    split = null;
     exportNotice = null;
+    lastOutcome = '';
     fillSections({ s: '', o: '', a: '', p: '' });
     streamText.replaceChildren();
     byId('elapsed').textContent = '';
@@ -453,6 +567,12 @@ export function createNote({ form, status, confirmAction }) {
     clear,
     markChanged,
     hasUnexported,
+    hasUnsavedWork,
+    showModelState,
+    // The desktop window's report on the file of an export: saved at `path`,
+    // or not saved for `reason`.
+    downloadSaved(path) { settleSave({ saved: String(path) }); },
+    downloadFailed(reason) { settleSave({ failed: String(reason) }); },
     get busy() { return busy; },
   };
 }

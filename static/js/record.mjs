@@ -22,12 +22,17 @@ function sessionTypeOf(state) {
   return chosen === OTHER_SESSION_TYPE ? text(state.sessionTypeOther) : chosen;
 }
 
+// Zero minutes is no duration: it is left out (the form says so).
+export function isZeroDuration(value) {
+  return /^0+$/.test(text(value));
+}
+
 // Minutes typed as a whole number travel as a number; anything else the
-// clinician typed travels as the text itself. Zero minutes is no duration.
+// clinician typed travels as the text itself.
 function durationOf(value) {
   const typed = text(value);
-  if (/^\d+$/.test(typed)) return Number(typed) === 0 ? '' : Number(typed);
-  return typed;
+  if (isZeroDuration(typed)) return '';
+  return /^\d+$/.test(typed) ? Number(typed) : typed;
 }
 
 function nonBlankList(values) {

@@ -1,6 +1,8 @@
 // What the page tells the clinician about the service's replies: the file name
 // of an exported document, and plain-language messages for refusals and
-// failures. Pure; no DOM, no network.
+// failures, each with what to do next. Pure; no DOM, no network.
+
+import { MODEL_SIZE_TEXT } from './catalog.mjs';
 
 // The file name a Content-Disposition header gives, or `fallback`. Handles the
 // RFC 6266 forms filename="..." and filename*=UTF-8''..., preferring the latter,
@@ -38,9 +40,26 @@ export function errorTextOf(body) {
 
 // A refusal of /generate as the clinician should read it:
 // { tone: 'error' | 'warn', title, detail, focusNotes }. A model that is not
-// ready yet is a wait, not a mistake, and reads as a warning.
-export function generateRefusal(status, body) {
+// ready yet is a wait, not a mistake, and reads as a warning. `afterStop` is
+// true when this page's previous note was stopped: the model is then busy
+// only because that note is still finishing.
+export function generateRefusal(status, body, { afterStop = false } = {}) {
   const text = errorTextOf(body);
+  if (status === 503 && /another note is being written/i.test(text)) {
+    return afterStop
+      ? {
+        tone: 'warn',
+        title: 'The previous note is still stopping — try again in a moment.',
+        detail: 'The model finishes the note it was writing before it takes the next one. This usually takes a few seconds.',
+        focusNotes: false,
+      }
+      : {
+        tone: 'warn',
+        title: 'Another note is being written — please wait for it to finish.',
+        detail: 'Quillmere writes one note at a time, and another window or tab is using the model. Generate again once that note is done.',
+        focusNotes: false,
+      };
+  }
   if (status === 400 && text !== '') {
     return {
       tone: 'error',
@@ -75,4 +94,23 @@ export function generateRefusal(status, body) {
       : 'Open Diagnostics for details, or try again.',
     focusNotes: false,
   };
+}
+
+// What to tell the clinician after a failed model download, beside the
+// failure's own text: why it most likely happened and what to do next.
+export function downloadFailureAdvice(text) {
+  const failure = String(text ?? '');
+  if (/another download is already in progress/i.test(failure)) {
+    return 'The model is already being downloaded, in another window or tab. Wait for that download to finish; this page shows the model as ready when it is.';
+  }
+  if (/no space left|disk quota|cannot write|read-only file system|permission denied/i.test(failure)) {
+    return `The model could not be saved on this computer. Make room for it (it needs ${MODEL_SIZE_TEXT} of free disk space), then press Retry download.`;
+  }
+  if (/returned error|HTTP error|status \d{3}|not a GGUF/i.test(failure)) {
+    return 'The download server did not send the model. This is usually temporary: press Retry download in a while. If it keeps happening, open Diagnostics.';
+  }
+  if (/resolve|connect|timed? ?out|no data received|network|unreachable|reset|SSL|TLS|certificate|recv|send|ended after/i.test(failure)) {
+    return "This computer could not reach the download server. Check that it is connected to the internet, then press Retry download. The download starts again from the beginning.";
+  }
+  return 'Press Retry download to try again. If it keeps failing, open Diagnostics for the details.';
 }

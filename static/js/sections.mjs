@@ -137,3 +137,27 @@ export function highlightPieces(text, ranges = []) {
 export function countPlaceholders(text) {
   return [...String(text ?? '').matchAll(PLACEHOLDER_PATTERN)].length;
 }
+
+// The notices about how the note was split, as they stand for the sections now:
+// each one goes away once the clinician has dealt with it. `split` is what
+// splitNote found ({ found, preamble }) and the SUBJECTIVE text it made.
+export function splitNotices(split, sections) {
+  if (!split) return [];
+  const blank = (key) => String(sections[key] ?? '').trim() === '';
+  const notices = [];
+  if (split.found.length === 0) {
+    if (['o', 'a', 'p'].every(blank)) {
+      notices.push({ id: 'no-headings', level: 'warn', message: 'The note came without its section headings, so all of it is in SUBJECTIVE. Move text into the other sections as needed.' });
+    }
+    return notices;
+  }
+  const missing = SECTIONS.filter(({ key }) => !split.found.includes(key) && blank(key)).map(({ title }) => title);
+  if (missing.length > 0) {
+    const names = missing.length === 1 ? missing[0] : `${missing.slice(0, -1).join(', ')} or ${missing.at(-1)}`;
+    notices.push({ id: 'missing-headings', level: 'warn', message: `No ${names} heading was found; ${missing.length === 1 ? 'that section is' : 'those sections are'} empty.` });
+  }
+  if (split.preamble && sections.s === split.subjective) {
+    notices.push({ id: 'preamble', level: 'info', message: 'Text written before the SUBJECTIVE heading was kept at the start of SUBJECTIVE.' });
+  }
+  return notices;
+}

@@ -1,10 +1,13 @@
 // The model status bar, always in view: polls /health (often while the model
 // is not ready, rarely once it is), offers the one-time download with its
-// progress, a busy state while loading, and Retry with a way to diagnostics
-// when a load failed. Main thread; at most one poll and one download at a time.
+// progress and, when it fails, the failure's text with what to do next; a busy
+// state while loading, and Retry with a way to diagnostics when a load failed.
+// `onState` hears every change of the state shown. Main thread; at most one
+// poll and one download at a time.
 
 import { MODEL_SIZE_TEXT } from './catalog.mjs';
 import { announce, byId } from './dom.mjs';
+import { downloadFailureAdvice } from './replies.mjs';
 import { readEventStream } from './sse.mjs';
 
 const POLL_NOT_READY_MS = 2000;
@@ -22,7 +25,7 @@ const LABELS = {
   offline: 'Cannot reach Quillmere',
 };
 
-export function createStatusBar({ openDiagnostics }) {
+export function createStatusBar({ openDiagnostics, onState = () => {} }) {
   const bar = byId('statusbar');
   const detail = byId('status-detail');
   const explain = byId('status-explain');
@@ -40,20 +43,23 @@ export function createStatusBar({ openDiagnostics }) {
   let downloading = false;
   let downloadError = '';
   let pollTimer = 0;
+  let lastShown = '';
 
   function render() {
     const shown = downloading ? 'downloading' : state;
     bar.dataset.state = shown;
     byId('status-text').textContent = LABELS[shown] || shown;
     buttons.download.hidden = !(shown === 'needs_download');
-    buttons.download.textContent = downloadError ? 'Try the download again' : 'Download model';
+    buttons.download.textContent = downloadError ? 'Retry download' : 'Download model';
     buttons.load.hidden = shown !== 'exists';
     buttons.retry.hidden = shown !== 'error';
 
     let explanation = '';
     let problem = '';
     if (shown === 'needs_download') {
-      explanation = `Quillmere needs its AI model (${MODEL_SIZE_TEXT}) to write notes. It downloads once, then stays on this computer; your sessions never leave it.`;
+      explanation = downloadError
+        ? downloadFailureAdvice(downloadError)
+        : `Quillmere needs its AI model (${MODEL_SIZE_TEXT}) to write notes. It downloads once, then stays on this computer; your sessions never leave it.`;
       problem = downloadError;
     } else if (shown === 'downloading') {
       problem = '';
@@ -72,6 +78,10 @@ export function createStatusBar({ openDiagnostics }) {
     progress.hidden = !downloading;
     byId('status-diagnostics').hidden = shown !== 'error';
     detail.hidden = explain.hidden && errorLine.hidden && progress.hidden;
+    if (shown !== lastShown) {
+      lastShown = shown;
+      onState(shown);
+    }
   }
 
   function setState(next) {
@@ -133,7 +143,7 @@ export function createStatusBar({ openDiagnostics }) {
           announce(event.msg || 'Model ready');
         }
       });
-      if (end === 'eof') outcome = 'The download stopped before it finished. Check the connection and try again.';
+      if (end === 'eof') outcome = 'The download stopped before it finished.';
     } catch (error) {
       outcome = `The download could not run: ${error.message}.`;
     }
@@ -141,7 +151,7 @@ export function createStatusBar({ openDiagnostics }) {
     downloadError = outcome;
     render();
     if (outcome) {
-      announce(outcome);
+      announce(`${outcome} ${downloadFailureAdvice(outcome)}`);
       // A failed load after a complete download is shown by /health as an error.
     }
     await poll();

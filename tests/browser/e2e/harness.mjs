@@ -1,7 +1,8 @@
 // What the end-to-end tests need around the page: the real program started with a
 // temporary HOME, the tiny model written where the program looks for it, Debian's
-// Chromium driven through playwright-core with a fresh profile, screenshots, and
-// reading an exported document with python-docx.
+// Chromium driven through playwright-core with a fresh profile and its own default
+// headers, screenshots, writing a note and exporting it, and reading an exported
+// document with python-docx.
 //
 // Settings (environment):
 //   QUILLMERE_BINARY              the program to test (required)
@@ -167,5 +168,79 @@ export async function waitFor(check, { timeout = 30000, interval = 100, what = '
     if (value) return value;
     if (Date.now() > deadline) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
     await sleep(interval);
+  }
+}
+
+// The program with a HOME of its own (the tiny model in place unless `model` is
+// false) and Chromium on its page. `errors` collects script errors and refusals
+// by the content security policy. close() ends both and removes their folders.
+export async function openPage(config, { model = true, viewport = { width: 1440, height: 900 } } = {}) {
+  fs.mkdirSync(config.screenshots, { recursive: true });
+  const home = tempDir('quillmere-e2e-home-');
+  const profile = tempDir('quillmere-e2e-profile-');
+  if (model) writeTinyModel(config.modelWriter, path.join(home, MODEL_RELATIVE));
+  const program = await startProgram(config.binary, home);
+  const context = await launchBrowser(config, profile);
+  const page = context.pages()[0] || await context.newPage();
+  await page.setViewportSize(viewport);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    // A refused request (400, 503) is reported by the browser itself.
+    if (message.type() === 'error' && !/Failed to load resource/.test(message.text())) errors.push(message.text());
+  });
+  await page.goto(`${BASE}/`);
+  return {
+    home, profile, program, context, page, errors,
+    async close() {
+      await context.close();
+      await program.stop();
+      if (config.keepTemp) console.log(`kept: HOME ${home}, browser profile ${profile}`);
+      else for (const dir of [home, profile]) fs.rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}
+
+export async function waitForModelReady(page) {
+  await waitFor(async () => (await page.locator('#status-text').textContent()) === 'Model ready', { timeout: 90000, what: 'the model to be ready' });
+}
+
+// Writes a note from what the form holds (replacing the note on screen) and
+// waits until it is done.
+export async function writeNote(page) {
+  await page.locator('#generate-button').click();
+  await waitFor(async () => {
+    if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
+    return page.locator('#generate-button').isDisabled();
+  }, { what: 'the note to start' });
+  await waitFor(() => page.locator('#generate-button').isEnabled(), { timeout: 200000, what: 'the note to be written' });
+}
+
+// Exports the note, going ahead past the list of open points if there is one;
+// returns the download.
+export async function exportAnyway(page) {
+  let downloaded = null;
+  const download = page.waitForEvent('download', { timeout: 60000 }).then((result) => { downloaded = result; });
+  await page.locator('#export-button').click();
+  await waitFor(async () => {
+    if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
+    return downloaded;
+  }, { timeout: 60000, what: 'the download' });
+  await download;
+  return downloaded;
+}
+
+// Throttles what the browser receives while `body` runs, so that a streamed note
+// arrives in many pieces however fast the tiny model writes.
+export async function withThrottle(page, bytesPerSecond, body) {
+  const cdp = await page.context().newCDPSession(page);
+  const conditions = (download) => ({ offline: false, latency: 0, downloadThroughput: download, uploadThroughput: -1 });
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', conditions(bytesPerSecond));
+  try {
+    await body();
+  } finally {
+    await cdp.send('Network.emulateNetworkConditions', conditions(-1));
+    await cdp.detach();
   }
 }

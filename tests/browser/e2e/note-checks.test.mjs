@@ -157,7 +157,7 @@ test('the export confirmation lists what is still open; export anyway makes the 
   assert.equal(await page.locator('#confirm-title').textContent(), 'Export with items still open?');
   assert.deepEqual(await page.locator('#confirm-list li').allTextContents(), [
     "OBJECTIVE: “The client's PHQ-9 score of 14 indicated moderate depressive symptoms.” — The note gives PHQ-9 as 14; the session form records 12.",
-    'The exported document still holds 1 "[Clinician to complete]" placeholder. Complete it before signing.',
+    'The note still holds 1 "[Clinician to complete]" placeholder. Complete it before signing.',
   ]);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'confirm-cancel', 'going back is the default');
   await shot('export-confirmation');

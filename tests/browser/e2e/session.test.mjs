@@ -123,7 +123,7 @@ test('first run: the status bar offers the download and shows its failure', { ti
   }, { timeout: 130000, what: 'the download error' });
   assert.match(await page.locator('#status-error').textContent(), /Download failed/);
   assert.equal(await statusText(), 'Model not downloaded');
-  assert.equal(await page.locator('#download-button').textContent(), 'Try the download again');
+  assert.equal(await page.locator('#download-button').textContent(), 'Retry download');
   await shot('download-failed');
 });
 
@@ -257,7 +257,7 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
   for (const cell of [CLIENT_ID, SESSION_DATE, 'Telehealth (video)', '50 minutes', '90834', 'PHQ-9', '12', 'Mood', 'Anxious']) {
     assert.ok(exported.cells.includes(cell), `the document's tables hold "${cell}"`);
   }
-  assert.equal(await page.locator('#footer-status').textContent(), `Exported SOAP_Note_${SESSION_DATE}.docx`);
+  assert.equal(await page.locator('#footer-status').textContent(), `Exported SOAP_Note_${SESSION_DATE}.docx to the browser's downloads.`);
   assert.match(await page.locator('#notice-list').textContent(), /still holds \d+ "\[Clinician to complete\]"/);
   await shot('exported');
 });

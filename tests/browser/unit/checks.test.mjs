@@ -1,9 +1,9 @@
-// The advisory checks: billing code against duration, the risk summary against
-// the safety assessment, the note's sentences against the record, placeholders
-// at export.
+// The advisory checks: billing code against duration, a denial of all risk
+// beside a rated area, the risk summary against the safety assessment, the
+// note's sentences against the record, placeholders at export.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { runChecks, cptDurationCheck, noteFlags, riskSummaryOf } from '../../../static/js/checks.mjs';
+import { runChecks, cptDurationCheck, noteFlags, riskDenialCheck, riskSummaryOf } from '../../../static/js/checks.mjs';
 
 test('CPT code against duration', () => {
   const cases = [
@@ -44,17 +44,37 @@ test('riskSummaryOf reads the stated level', () => {
   }
 });
 
+test('a denial of all risk beside a rated risk area', () => {
+  const cases = [
+    { name: 'denial alone', safety: { denies_all_risk: true }, expected: null },
+    { name: 'areas without the denial', safety: { areas: [{ area: 'Suicidal ideation', level: 'High' }] }, expected: null },
+    { name: 'denial beside an area documented without a level', safety: { denies_all_risk: true, areas: [{ area: 'Self-neglect', intent_to_act: 'Denied' }] }, expected: null },
+    { name: 'denial beside a High area',
+      safety: { denies_all_risk: true, areas: [{ area: 'Suicidal ideation', level: 'High' }] },
+      expected: '"Client denies all areas of risk" is ticked, but the safety assessment rates Suicidal ideation (High). The document would state both: untick the denial or review the risk area.' },
+    { name: 'even a Low rating contradicts it; unnamed areas are named so',
+      safety: { denies_all_risk: true, areas: [{ level: 'Low' }, { area: 'Substance use' }, { area: 'Homicidal ideation', level: 'Moderate' }] },
+      expected: '"Client denies all areas of risk" is ticked, but the safety assessment rates an unnamed area (Low) and Homicidal ideation (Moderate). The document would state both: untick the denial or review the risk areas.' },
+  ];
+  for (const { name, safety, expected } of cases) {
+    const result = riskDenialCheck({ safety_assessment: safety });
+    assert.equal(result ? result.message : null, expected, name);
+  }
+});
+
 const note = (summary) => ({ s: 'S', o: 'O', a: `A\n${summary}`, p: 'P' });
 const noRisk = 'Risk Summary: No risk identified — No safety planning indicated.';
 
 test('runChecks', () => {
   const cases = [
-    { name: 'before a note: only the billing check', record: { cpt_code: '90837', duration: 45 }, sections: null, expected: ['cpt-duration'] },
+    { name: 'before a note: only the checks of the record',
+      record: { cpt_code: '90837', duration: 45, safety_assessment: { denies_all_risk: true, areas: [{ level: 'High' }] } },
+      sections: null, expected: ['cpt-duration', 'risk-denial-conflict'] },
     { name: 'consistent note', record: { safety_assessment: { denies_all_risk: true } }, sections: note(noRisk), expected: [] },
     { name: 'note without a risk summary', record: { safety_assessment: { denies_all_risk: true } }, sections: note('Stable.'), expected: ['risk-summary-missing'] },
     { name: 'no risk while an area is rated High',
       record: { safety_assessment: { denies_all_risk: true, areas: [{ area: 'Suicidal ideation', level: 'High' }] } },
-      sections: note(noRisk), expected: ['risk-summary-conflict'] },
+      sections: note(noRisk), expected: ['risk-denial-conflict', 'risk-summary-conflict'] },
     { name: 'no risk while an area is rated moderate (any case)',
       record: { safety_assessment: { areas: [{ area: 'Self-neglect', level: 'moderate' }] } },
       sections: note(noRisk), expected: ['risk-summary-conflict'] },
@@ -66,7 +86,7 @@ test('runChecks', () => {
     { name: 'placeholders and a blank section at export',
       record: { safety_assessment: { denies_all_risk: true } },
       sections: { s: '[Clinician to complete] and [clinician to complete]', o: ' ', a: `A\n${noRisk}`, p: 'P' }, stage: 'export', expected: ['placeholders'],
-      message: 'The exported document still holds 3 "[Clinician to complete]" placeholders. Complete them before signing.' },
+      message: 'The note still holds 3 "[Clinician to complete]" placeholders. Complete them before signing.' },
     { name: 'placeholders are not reported before export',
       record: { safety_assessment: { denies_all_risk: true } },
       sections: { s: '[Clinician to complete]', o: 'O', a: `A\n${noRisk}`, p: 'P' }, stage: 'note', expected: [] },

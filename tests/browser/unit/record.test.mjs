@@ -48,7 +48,7 @@ test('buildRecord', () => {
       expected: { notes: 'n' } },
     { name: 'a duration that is not a whole number is sent as text; zero is left out', state: { duration: '45-50', notes: 'n' },
       expected: { duration: '45-50', notes: 'n' } },
-    { name: 'zero minutes', state: { duration: '0', notes: 'n' }, expected: { notes: 'n' } },
+    { name: 'zero minutes, however written', state: { duration: ' 00 ', notes: 'n' }, expected: { notes: 'n' } },
     { name: 'denial alone', state: { deniesAllRisk: true, riskAreas: [] }, expected: { safety_assessment: { denies_all_risk: true } } },
     { name: 'denial with areas', state: { deniesAllRisk: true, riskAreas: [{ ...emptyArea, area: 'Self-neglect' }] },
       expected: { safety_assessment: { denies_all_risk: true, areas: [{ area: 'Self-neglect' }] } } },

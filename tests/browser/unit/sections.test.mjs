@@ -1,8 +1,11 @@
 // Splitting a finished note at its four header lines, joining it back,
-// finding placeholders, and cutting a section for its marks.
+// finding placeholders, cutting a section for its marks, and the notices about
+// the split as the sections change.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { splitNote, joinNote, placeholderPieces, countPlaceholders, highlightPieces } from '../../../static/js/sections.mjs';
+import {
+  splitNote, joinNote, placeholderPieces, countPlaceholders, highlightPieces, splitNotices,
+} from '../../../static/js/sections.mjs';
 
 const plain = 'SUBJECTIVE:\nClient reports poor sleep.\n\nOBJECTIVE:\nAlert.\n\nASSESSMENT:\nProgressing.\nRisk Summary: Low risk — passive SI.\n\nPLAN:\nMeet weekly.';
 
@@ -85,5 +88,25 @@ test('highlightPieces marks flagged ranges around and across placeholders', () =
     const got = highlightPieces(text, ranges);
     assert.deepEqual(got.map((piece) => [piece.text, piece.placeholder, piece.flagged]), pieces, name);
     assert.equal(got.map((piece) => piece.text).join(''), text, `${name}: pieces rebuild the text`);
+  }
+});
+
+test('splitNotices go away once the clinician has dealt with them', () => {
+  const noHeadings = { found: [], preamble: false, subjective: 'All of it.' };
+  const missingTwo = { found: ['s', 'a'], preamble: true, subjective: 'Before.\n\nS' };
+  const cases = [
+    { name: 'no headings, other sections still empty', split: noHeadings, sections: { s: 'All of it.', o: '', a: ' ', p: '' }, expected: ['no-headings'] },
+    { name: 'no headings, text moved into another section', split: noHeadings, sections: { s: 'All', o: '', a: '', p: 'Weekly.' }, expected: [] },
+    { name: 'two missing, preamble kept', split: missingTwo, sections: { s: 'Before.\n\nS', o: '', a: 'A', p: '' }, expected: ['missing-headings', 'preamble'],
+      message: 'No OBJECTIVE or PLAN heading was found; those sections are empty.' },
+    { name: 'one still missing, SUBJECTIVE edited', split: missingTwo, sections: { s: 'S', o: 'Calm.', a: 'A', p: '' }, expected: ['missing-headings'],
+      message: 'No PLAN heading was found; that section is empty.' },
+    { name: 'all filled', split: missingTwo, sections: { s: 'S', o: 'O', a: 'A', p: 'P' }, expected: [] },
+    { name: 'no note', split: null, sections: { s: '', o: '', a: '', p: '' }, expected: [] },
+  ];
+  for (const { name, split, sections, expected, message } of cases) {
+    const notices = splitNotices(split, sections);
+    assert.deepEqual(notices.map((notice) => notice.id), expected, name);
+    if (message) assert.equal(notices[0].message, message, name);
   }
 });

@@ -1,0 +1,101 @@
+// Honest messages: the empty note pane follows the model's state; a download that
+// fails offline keeps its own text and says what to do next; a Generate refused
+// while a stopped note is still finishing says so. How to run: tests/browser/README.md.
+// The download must fail: run where the model hub cannot be reached.
+
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import {
+  BASE, MODEL_RELATIVE, openPage, settings, waitFor, waitForModelReady, withThrottle, writeNote, writeTinyModel,
+} from './harness.mjs';
+
+const config = settings();
+let session;
+let page;
+
+async function shot(name) {
+  const { width, height } = page.viewportSize();
+  await page.screenshot({ path: path.join(config.screenshots, `messages-${name}-${width}x${height}.png`) });
+}
+
+const statusText = () => page.locator('#status-text').textContent();
+const emptyTitle = () => page.locator('#empty-title').textContent();
+
+before(async () => {
+  session = await openPage(config, { model: false });
+  page = session.page;
+});
+
+after(async () => {
+  await session?.close();
+});
+
+test('without a model, the empty note pane says to download it; a failed download says what to do next', { timeout: 150000 }, async () => {
+  await waitFor(async () => (await statusText()) === 'Model not downloaded', { what: 'the missing model' });
+  assert.equal(await emptyTitle(), 'First, download the AI model');
+  assert.doesNotMatch(await page.locator('#empty-state').textContent(), /Ready when you are/);
+
+  await page.locator('#download-button').click();
+  await waitFor(async () => {
+    if (/\d+ MB of \d+ MB/.test(await page.locator('#download-msg').textContent())) {
+      await page.goto('about:blank');
+      throw new Error('the model download really ran; run these tests where the model hub cannot be reached');
+    }
+    return page.locator('#status-error').isVisible();
+  }, { timeout: 130000, what: 'the download error' });
+  assert.match(await page.locator('#status-error').textContent(), /^Download failed: /, 'the failure keeps its own text');
+  assert.match(await page.locator('#status-explain').textContent(), /could not reach the download server\. Check that it is connected to the internet, then press Retry download\./);
+  assert.equal(await page.locator('#download-button').textContent(), 'Retry download');
+  await shot('download-failed');
+});
+
+test('the empty note pane follows the model: on disk, then ready', { timeout: 120000 }, async () => {
+  writeTinyModel(config.modelWriter, path.join(session.home, MODEL_RELATIVE));
+  await waitFor(async () => (await statusText()) === 'Model on disk, not loaded', { what: 'the model on disk' });
+  assert.equal(await emptyTitle(), 'Ready when you are');
+  assert.match(await page.locator('#empty-lead').textContent(), /loads when you first press Generate/);
+  await page.locator('#load-button').click();
+  await waitForModelReady(page);
+  assert.equal(await emptyTitle(), 'Ready when you are');
+  assert.equal(await page.locator('#empty-lead').isVisible(), false);
+});
+
+test('a Generate refused while the stopped note finishes says so, not that the model is missing', { timeout: 240000 }, async () => {
+  await page.fill('#notes', 'Client talked about the move.');
+  for (let attempt = 1; attempt <= 5; attempt++) {
+    await withThrottle(page, 400, async () => {
+      await page.locator('#generate-button').click();
+      await page.waitForTimeout(200);
+      if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
+      await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0, { timeout: 60000, what: 'the first text' });
+      await page.keyboard.press('Escape');
+      await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop' });
+    });
+    // The random test model may end its turn before the stop arrives; then try again.
+    if (/^Stopped/.test(await page.locator('#elapsed').textContent())) break;
+  }
+  assert.match(await page.locator('#elapsed').textContent(), /^Stopped/);
+
+  // The service's refusal while the model still finishes the stopped note.
+  await page.route(`${BASE}/generate`, (route) => route.fulfill({
+    status: 503,
+    contentType: 'application/json',
+    body: JSON.stringify({ error: 'Another note is being written — please wait for it to finish.' }),
+  }));
+  await page.locator('#generate-button').click();
+  await waitFor(() => page.locator('#confirm-dialog').isVisible(), { what: 'the replace question' });
+  await page.locator('#confirm-ok').click();
+  await waitFor(async () => (await page.locator('#note-message-title').textContent()) !== 'Stopped — this note is incomplete.', { what: 'the refusal' });
+  assert.equal(await page.locator('#note-message-title').textContent(), 'The previous note is still stopping — try again in a moment.');
+  assert.doesNotMatch(await page.locator('#note-message').textContent(), /not ready on this computer/);
+  await shot('still-stopping');
+
+  // Once the model is free, the next note is written.
+  await page.unroute(`${BASE}/generate`);
+  await waitFor(async () => {
+    await writeNote(page);
+    return /^Written in/.test(await page.locator('#elapsed').textContent());
+  }, { timeout: 230000, interval: 1000, what: 'a note written after the stop' });
+  assert.deepEqual(session.errors, []);
+});
