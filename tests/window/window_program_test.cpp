@@ -1,7 +1,8 @@
 // The installed program in packaged mode, end to end: installed into a temporary
 // prefix, started with a temporary HOME on an X server of the test's own with a
-// window manager. Its window, the page in it, its ends (closing the window, the
-// termination signals, no display at all), and the runtime it runs on.
+// window manager. Its window, the page in it, its ends (closing the window, with and
+// without work in it, the termination signals, no display at all), and the runtime
+// it runs on.
 #include "model/model_manager.h"
 #include "support/program.h"
 #include "support/tiny_gguf.h"
@@ -146,6 +147,43 @@ TEST_F(InstalledProgram, ShowsThePageInAWindowOfItsOwnAndEndsWhenTheWindowIsClos
         EXPECT_EQ(name.find("webkit"), std::string::npos) << entry.path();
         EXPECT_NE(name, "quillmere") << entry.path();
     }
+}
+
+TEST_F(InstalledProgram, ClosingAWindowWithWorkInItAsksFirstAndEndsOnlyOnConfirmation) {
+    XSession x;
+    TempDir home;
+    Program program(home.path(), program_path().string());
+    const auto window = testing::wait_for_window("Quillmere", 30s);
+    ASSERT_TRUE(window.has_value()) << program.stderr_text();
+    const fs::path pictures = fs::path(QUILLMERE_BUILD_DIR) / "window-test";
+    ASSERT_GT(testing::save_window_picture(*window, pictures / "before-typing.png", 20s), 16) << "the page was not drawn";
+
+    // Typing into the scratch notes, the biggest field on the left, is work to keep.
+    testing::run_tool("xdotool windowactivate --sync " + *window + " mousemove --window " + *window +
+                      " 280 600 click 1 sleep 0.3 type --delay 30 'Slept badly this week'");
+    testing::close_window(*window);
+    auto question = testing::wait_for_window("Close Quillmere\\?", 10s);
+    ASSERT_TRUE(question.has_value()) << "closing a window with typed notes did not ask";
+    testing::save_window_picture(*question, pictures / "close-question-installed.png", 5s);
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(program.running());
+    EXPECT_TRUE(testing::wait_for_window("Quillmere", 0ms).has_value());
+
+    // "Keep working", the default: the window stays, with what was typed.
+    testing::run_tool("xdotool windowactivate --sync " + *question + " key Return");
+    for (int i = 0; i < 50 && testing::wait_for_window("Close Quillmere\\?", 0ms); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(testing::wait_for_window("Close Quillmere\\?", 0ms).has_value());
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(program.running());
+    EXPECT_TRUE(testing::wait_for_window("Quillmere", 0ms).has_value());
+
+    // "Close and discard" ends the program through the hard exit.
+    testing::close_window(*window);
+    question = testing::wait_for_window("Close Quillmere\\?", 10s);
+    ASSERT_TRUE(question.has_value()) << "the second close did not ask";
+    testing::run_tool("xdotool windowactivate --sync " + *question + " key alt+d");
+    EXPECT_EQ(program.wait_exit(), 0);
+    EXPECT_EQ(program.log_messages().back(), "shutdown: hard-exit");
 }
 
 TEST_F(InstalledProgram, RunsOnTheRuntimeInstalledWithItAndItsHelpersOnTheSystems) {
