@@ -5,8 +5,9 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { exportAnyway, openPage, settings, waitFor, waitForModelReady, withThrottle, writeNote } from './harness.mjs';
+import {
+  exportAnyway, openPage, screenshot, settings, waitFor, waitForModelReady, withThrottle, writeNote,
+} from './harness.mjs';
 
 const config = settings();
 const DENIAL_CONFLICT = /"Client denies all areas of risk" is ticked, but the safety assessment rates Suicidal ideation \(High\)/;
@@ -14,10 +15,7 @@ const DENIAL_CONFLICT = /"Client denies all areas of risk" is ticked, but the sa
 let session;
 let page;
 
-async function shot(name) {
-  const { width, height } = page.viewportSize();
-  await page.screenshot({ path: path.join(config.screenshots, `checks-${name}-${width}x${height}.png`) });
-}
+const shot = (name) => screenshot(page, `checks-${name}`);
 
 const noticeText = () => page.locator('#notice-list').textContent();
 

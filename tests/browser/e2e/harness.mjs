@@ -244,3 +244,41 @@ export async function withThrottle(page, bytesPerSecond, body) {
     await cdp.detach();
   }
 }
+
+// Writes a note and stops it in mid-stream. The random test model sometimes ends
+// its turn within a few tokens, before the stop arrives; such a note proves
+// nothing about Stop, so it is written again.
+export async function stopMidStream(page) {
+  for (let attempt = 1; attempt <= 5; attempt++) {
+    await withThrottle(page, 400, async () => {
+      await page.locator('#generate-button').click();
+      // A note left unexported (an earlier attempt or failure) is replaced without fuss.
+      await page.waitForTimeout(200);
+      if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
+      await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0, { timeout: 60000, what: 'the first text' });
+      await page.keyboard.press('Escape');
+      await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop to take effect' });
+    });
+    if (/^Stopped/.test(await page.locator('#elapsed').textContent())) return;
+  }
+}
+
+// Closes the page the way a tab is closed, answers "stay" to the browser's own
+// question, and returns the kind of that question.
+export async function questionOnClosing(page) {
+  let question = '';
+  page.once('dialog', (dialog) => {
+    question = dialog.type();
+    dialog.dismiss();
+  });
+  await page.close({ runBeforeUnload: true });
+  await waitFor(() => question !== '', { what: 'the question before leaving' });
+  if (page.isClosed()) throw new Error('the page closed although the question was answered "stay"');
+  return question;
+}
+
+// A screenshot of the page as it is, named with its size, in the screenshot folder.
+export async function screenshot(page, name) {
+  const { width, height } = page.viewportSize();
+  await page.screenshot({ path: path.join(settings().screenshots, `${name}-${width}x${height}.png`) });
+}

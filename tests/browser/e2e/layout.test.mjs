@@ -7,8 +7,9 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { BASE, exportAnyway, openPage, settings, waitFor, waitForModelReady, writeNote } from './harness.mjs';
+import {
+  BASE, exportAnyway, openPage, screenshot, settings, waitFor, waitForModelReady, writeNote,
+} from './harness.mjs';
 
 const config = settings();
 const WIDTHS = [
@@ -22,10 +23,7 @@ const SAVED_AT = '/home/clinician/Documents/Clinical notes/2026/March/SOAP_Note_
 let session;
 let page;
 
-async function shot(name) {
-  const { width, height } = page.viewportSize();
-  await page.screenshot({ path: path.join(config.screenshots, `layout-${width}x${height}-${name}.png`) });
-}
+const shot = (name) => screenshot(page, `layout-${name}`);
 
 // What the page looks like at the current width, measured in the page.
 function measure() {

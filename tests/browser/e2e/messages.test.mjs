@@ -7,17 +7,15 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {
-  BASE, MODEL_RELATIVE, openPage, settings, waitFor, waitForModelReady, withThrottle, writeNote, writeTinyModel,
+  BASE, MODEL_RELATIVE, openPage, screenshot, settings, stopMidStream, waitFor, waitForModelReady, writeNote,
+  writeTinyModel,
 } from './harness.mjs';
 
 const config = settings();
 let session;
 let page;
 
-async function shot(name) {
-  const { width, height } = page.viewportSize();
-  await page.screenshot({ path: path.join(config.screenshots, `messages-${name}-${width}x${height}.png`) });
-}
+const shot = (name) => screenshot(page, `messages-${name}`);
 
 const statusText = () => page.locator('#status-text').textContent();
 const emptyTitle = () => page.locator('#empty-title').textContent();
@@ -63,18 +61,7 @@ test('the empty note pane follows the model: on disk, then ready', { timeout: 12
 
 test('a Generate refused while the stopped note finishes says so, not that the model is missing', { timeout: 240000 }, async () => {
   await page.fill('#notes', 'Client talked about the move.');
-  for (let attempt = 1; attempt <= 5; attempt++) {
-    await withThrottle(page, 400, async () => {
-      await page.locator('#generate-button').click();
-      await page.waitForTimeout(200);
-      if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
-      await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0, { timeout: 60000, what: 'the first text' });
-      await page.keyboard.press('Escape');
-      await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop' });
-    });
-    // The random test model may end its turn before the stop arrives; then try again.
-    if (/^Stopped/.test(await page.locator('#elapsed').textContent())) break;
-  }
+  await stopMidStream(page);
   assert.match(await page.locator('#elapsed').textContent(), /^Stopped/);
 
   // The service's refusal while the model still finishes the stopped note.

@@ -14,8 +14,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  BASE, MODEL_RELATIVE, filesContaining, launchBrowser, readDocx, settings, startProgram, tempDir,
-  waitFor, writeBrokenModel, writeTinyModel,
+  BASE, MODEL_RELATIVE, filesContaining, launchBrowser, questionOnClosing, readDocx, settings, startProgram,
+  stopMidStream, tempDir, waitFor, writeBrokenModel, writeTinyModel,
 } from './harness.mjs';
 
 const config = settings();
@@ -263,20 +263,7 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
 });
 
 test('Stop ends a note mid-stream, and the next note is written in full', { timeout: 240000 }, async () => {
-  // The random test model sometimes ends its turn within a few tokens, before the
-  // stop arrives; such a note proves nothing about Stop, so it is written again.
-  for (let attempt = 1; attempt <= 5; attempt++) {
-    await withThrottle(400, async () => {
-      await page.locator('#generate-button').click();
-      // A note left unexported (an earlier attempt or failure) is replaced without fuss.
-      await page.waitForTimeout(200);
-      if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
-      await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0, { timeout: 60000, what: 'the first text' });
-      await page.keyboard.press('Escape');
-      await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop to take effect' });
-    });
-    if (/^Stopped/.test(await page.locator('#elapsed').textContent())) break;
-  }
+  await stopMidStream(page);
   assert.match(await page.locator('#elapsed').textContent(), /^Stopped at \d+:\d\d$/);
   assert.equal(await page.locator('#note-message-title').textContent(), 'Stopped — this note is incomplete.');
   await shot('stopped');
@@ -290,15 +277,7 @@ test('Stop ends a note mid-stream, and the next note is written in full', { time
   assert.equal(await page.locator('#note-message').isVisible(), false);
 
   // Leaving with the unexported note asks first; staying keeps it.
-  let question = '';
-  page.once('dialog', (dialog) => {
-    question = dialog.type();
-    dialog.dismiss();
-  });
-  await page.close({ runBeforeUnload: true });
-  await waitFor(() => question !== '', { what: 'the question before leaving' });
-  assert.equal(question, 'beforeunload');
-  assert.equal(page.isClosed(), false);
+  assert.equal(await questionOnClosing(page), 'beforeunload');
 });
 
 test('the layout holds at 1100×700', { timeout: 30000 }, async () => {

@@ -8,7 +8,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {
-  BASE, exportAnyway, openPage, readDocx, settings, waitFor, waitForModelReady, writeNote,
+  BASE, exportAnyway, openPage, questionOnClosing, readDocx, screenshot, settings, waitFor, waitForModelReady,
+  writeNote,
 } from './harness.mjs';
 
 const config = settings();
@@ -19,10 +20,7 @@ const unsaved = () => page.evaluate(() => window.quillmereHasUnsavedWork());
 const openGroups = (...ids) => page.evaluate((groups) => groups.forEach((id) => { document.getElementById(id).open = true; }), ids);
 const footer = () => page.locator('#footer-status').textContent();
 
-async function shot(name) {
-  const { width, height } = page.viewportSize();
-  await page.screenshot({ path: path.join(config.screenshots, `unsaved-${name}-${width}x${height}.png`) });
-}
+const shot = (name) => screenshot(page, `unsaved-${name}`);
 
 // Whether leaving would ask: what the page's beforeunload handler does.
 const leavingAsks = () => page.evaluate(() => {
@@ -31,19 +29,6 @@ const leavingAsks = () => page.evaluate(() => {
   return leaving.defaultPrevented;
 });
 
-// Closes the page the way a tab is closed, answers "stay" to the browser's own
-// question, and returns the kind of that question.
-async function browserQuestionOnClosing() {
-  let question = '';
-  page.once('dialog', (dialog) => {
-    question = dialog.type();
-    dialog.dismiss();
-  });
-  await page.close({ runBeforeUnload: true });
-  await waitFor(() => question !== '', { what: 'the question before leaving' });
-  assert.equal(page.isClosed(), false);
-  return question;
-}
 
 before(async () => {
   session = await openPage(config);
@@ -87,7 +72,7 @@ test('anything typed asks before leaving; typed and erased, or cleared, asks not
 
   // The case that used to leave without a word: initials typed, no note yet.
   await page.fill('#client-id', 'J.D.');
-  assert.equal(await browserQuestionOnClosing(), 'beforeunload');
+  assert.equal(await questionOnClosing(page), 'beforeunload');
   assert.equal(await page.locator('#client-id').inputValue(), 'J.D.', 'staying keeps what was typed');
 
   await page.locator('#clear-button').click();
