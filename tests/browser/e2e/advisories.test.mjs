@@ -15,7 +15,7 @@ const DENIAL_CONFLICT = /"Client denies all areas of risk" is ticked, but the sa
 let session;
 let page;
 
-const shot = (name) => screenshot(page, `checks-${name}`);
+const shot = (name) => screenshot(page, `advisories-${name}`);
 
 const noticeText = () => page.locator('#notice-list').textContent();
 
