@@ -214,13 +214,19 @@ TEST_F(InstalledProgram, RunsOnTheRuntimeInstalledWithItAndItsHelpersOnTheSystem
     })) << "the CPU backend was not loaded from the installed runtime";
     for (const auto& file : files) EXPECT_FALSE(file.starts_with(build_runtime)) << file;
 
-    // WebKit's helpers run on the system's loader and C library and start with the
-    // termination signals unblocked.
+    // WebKit's helpers run on the system's loader and C library and keep the
+    // termination signals unblocked. A helper still starting blocks signals for a
+    // moment of its own, so its mask is read once it has settled.
     const auto helpers = web_helpers(pid);
     EXPECT_GE(helpers.size(), 2u);  // the network process and the web process
     for (pid_t helper : helpers) {
         SCOPED_TRACE(testing::process_executable(helper).string());
-        EXPECT_EQ(testing::blocked_signals(helper) & TERMINATION_SIGNALS, 0u);
+        unsigned long long blocked = testing::blocked_signals(helper) & TERMINATION_SIGNALS;
+        for (int i = 0; i < 50 && blocked != 0; ++i) {
+            std::this_thread::sleep_for(100ms);
+            blocked = testing::blocked_signals(helper) & TERMINATION_SIGNALS;
+        }
+        EXPECT_EQ(blocked, 0u);
         for (const auto& file : testing::mapped_files(helper)) {
             EXPECT_FALSE(file.starts_with(runtime)) << file;
             EXPECT_FALSE(file.starts_with(build_runtime)) << file;
