@@ -19,7 +19,8 @@
 // While a note is written or the model downloads (host/user_activity.h), the process
 // holds a user-initiated activity, so App Nap does not throttle it behind a hidden
 // window. A file that the page downloads (the exported note) goes to the user's
-// Downloads folder under a name that is still free, never over an earlier file.
+// Downloads folder under a name that is still free, never over an earlier file, and
+// the page is told the full path it was saved at, or why it was not saved.
 #ifdef __APPLE__
 
 #include "host/startup.h"
@@ -46,6 +47,19 @@ static const int64_t UNSAVED_WORK_ANSWER_SECONDS = 3;
 @implementation QuillmereWindowDelegate {
     BOOL _asking;         // the question to the page or the user is under way
     BOOL _closeDecided;   // the window may close now
+    // Where each download under way is being saved, so that the page can be told.
+    NSMapTable<WKDownload*, NSString*>* _destinations;
+}
+
+// Tells the page that a download was saved at `path`, or why it was not: one of the
+// report calls, with `text` its only argument.
+- (void)reportDownload:(NSString*)call text:(NSString*)text {
+    if (self.view == nil) return;
+    [self.view callAsyncJavaScript:call
+                         arguments:@{@"text" : text ?: @""}
+                           inFrame:nil
+                    inContentWorld:WKContentWorld.pageWorld
+                 completionHandler:nil];
 }
 
 // The one path out. `done` is told whether to close (YES) or to keep working (NO).
@@ -156,7 +170,25 @@ static const int64_t UNSAVED_WORK_ANSWER_SECONDS = 3;
     } catch (...) {
         destination = nil;
     }
+    if (destination != nil) {
+        if (_destinations == nil) _destinations = [NSMapTable strongToStrongObjectsMapTable];
+        [_destinations setObject:destination.path forKey:download];
+    } else {
+        [self reportDownload:@(quillmere::DOWNLOAD_FAILED_CALL) text:@"The Downloads folder could not be found."];
+    }
     completionHandler(destination);  // nil cancels the download
+}
+
+- (void)downloadDidFinish:(WKDownload*)download {
+    NSString* path = [_destinations objectForKey:download];
+    [_destinations removeObjectForKey:download];
+    if (path != nil) [self reportDownload:@(quillmere::DOWNLOAD_SAVED_CALL) text:path];
+}
+
+- (void)download:(WKDownload*)download didFailWithError:(NSError*)error resumeData:(NSData*)resumeData {
+    (void)resumeData;
+    [_destinations removeObjectForKey:download];
+    [self reportDownload:@(quillmere::DOWNLOAD_FAILED_CALL) text:error.localizedDescription];
 }
 
 - (void)windowWillClose:(NSNotification*)notification {
@@ -258,6 +290,12 @@ void run_window(const WindowSpec& wanted) {
 
         WKWebViewConfiguration* configuration = [[WKWebViewConfiguration alloc] init];
         configuration.websiteDataStore = [WKWebsiteDataStore nonPersistentDataStore];
+        // The page learns before its own scripts run that this window reports where
+        // an export was saved.
+        WKUserScript* reports = [[WKUserScript alloc] initWithSource:@(quillmere::DOWNLOAD_REPORTS_SCRIPT)
+                                                       injectionTime:WKUserScriptInjectionTimeAtDocumentStart
+                                                    forMainFrameOnly:YES];
+        [configuration.userContentController addUserScript:reports];
         WKWebView* view = [[WKWebView alloc] initWithFrame:frame configuration:configuration];
         if (view == nil) throw WindowError("WebKit cannot create the web view");
         view.autoresizingMask = NSViewWidthSizable | NSViewHeightSizable;
