@@ -22,8 +22,8 @@ void setup_model_manager() {
 void register_routes(App& app) {
     app.route("GET", "/health", health);
     app.route("GET", "/diagnostics", diagnostics_route);
-    app.route("GET", "/reload-model", reload_model_route);
-    app.route("GET", "/download-model", with_user_activity(download_model_route));
+    app.route("GET", "/reload-model", reload_model_route, Effect::ChangesState);
+    app.route("GET", "/download-model", with_user_activity(download_model_route), Effect::ChangesState);
     app.route("POST", "/generate", with_user_activity(generate));
     app.route("POST", "/export/docx", export_docx);
 }

@@ -515,25 +515,14 @@ private:
     std::unique_ptr<Transfer> transfer_;
 };
 
-// A second stream while a download runs: one error event, then the end.
-class RefusedStream final : public EventProducer {
-public:
-    std::optional<Json> next() override {
-        if (sent_) return std::nullopt;
-        sent_ = true;
-        return error_event("Download failed: another download is already in progress.");
-    }
-
-private:
-    bool sent_ = false;
-};
-
 }  // namespace
 
 std::shared_ptr<EventProducer> progress_stream(const std::string& url, DownloadTimeouts timeouts) {
     fs::create_directories(MODEL_DIR);  // a failure here is the service's 500, not an event
     auto stream = std::make_shared<DownloadStream>(url, timeouts);
-    if (!stream->claimed()) return std::make_shared<RefusedStream>();
+    if (!stream->claimed()) {
+        return single_event_stream(error_event("Download failed: another download is already in progress."));
+    }
     return stream;
 }
 

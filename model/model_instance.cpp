@@ -19,6 +19,14 @@ namespace {
 
 void silent_log(ggml_log_level, const char*, void*) {}
 
+bool gpu_device_available() {
+    for (std::size_t i = 0; i < ggml_backend_dev_count(); ++i) {
+        const enum ggml_backend_dev_type type = ggml_backend_dev_type(ggml_backend_dev_get(i));
+        if (type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU) return true;
+    }
+    return false;
+}
+
 // The folder of ggml's backends: an installed program loads those installed with it
 // (the private runtime under <prefix>/lib/quillmere, or the libraries bundled into
 // Quillmere.app); a program in the build tree loads those of the private runtime it
@@ -53,7 +61,27 @@ void init_inference_library() {
     }
 }
 
+std::size_t max_token_bytes(const llama_vocab* vocab) {
+    // Text turns into tokens whose pieces give back the very bytes they stand for
+    // (a blank held as "▁" included) only in these two tokenizers.
+    const enum llama_vocab_type type = llama_vocab_type(vocab);
+    if (type != LLAMA_VOCAB_TYPE_SPM && type != LLAMA_VOCAB_TYPE_BPE) return 0;
+    // An unknown character becomes one token whatever its piece reads: up to four bytes.
+    std::size_t longest = 4;
+    char buffer[256];
+    const int count = llama_vocab_n_tokens(vocab);
+    for (llama_token token = 0; token < count; ++token) {
+        if (llama_vocab_get_attr(vocab, token) & (LLAMA_TOKEN_ATTR_LSTRIP | LLAMA_TOKEN_ATTR_RSTRIP)) return 0;
+        const int n = llama_token_to_piece(vocab, token, buffer, sizeof buffer, 0, true);
+        longest = std::max(longest, static_cast<std::size_t>(n < 0 ? -n : n));
+    }
+    return longest;
+}
+
 std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, Layers layers) {
+    // llama.cpp puts the layers of a model that asks for the GPU on the CPU when it
+    // has no GPU to offer; that would be reported as a GPU load.
+    if (layers == Layers::All && !gpu_device_available()) throw ModelLoadError("no GPU device available");
     llama_model_params model_params = llama_model_default_params();
     model_params.n_gpu_layers = layers == Layers::All ? -1 : 0;
 
@@ -68,6 +96,7 @@ std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, La
     context_params.n_threads_batch = threads;
     instance->context.reset(llama_init_from_model(instance->model.get(), context_params));
     if (!instance->context) throw ModelLoadError("llama.cpp could not create an inference context for the model");
+    instance->max_token_bytes = max_token_bytes(llama_model_get_vocab(instance->model.get()));
     return instance;
 }
 

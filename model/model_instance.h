@@ -10,7 +10,9 @@
 #include <llama-cpp.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -36,6 +38,19 @@ struct ModelInstance {
     std::atomic<bool> warming{false};     // the warm-up holds completion_lock for a moment
     std::atomic<bool> superseded{false};  // the manager has let go of it (a reload): a warm-up stops
 
+    // The note that holds completion_lock tells here whether its client has gone:
+    // such a note lets go within the token it is decoding, so a new note waits for
+    // it rather than being refused. Empty while no note has said so. Guarded by
+    // holder_lock, which is held only to set, clear or ask it; a note clears it
+    // before it releases completion_lock.
+    std::mutex holder_lock;
+    std::function<bool()> holder_client_gone;
+
+    // The most bytes of text that one token of the vocabulary stands for, so that
+    // a text of n bytes needs at least n / max_token_bytes tokens; 0 when the
+    // vocabulary gives no such bound. Fixed when the instance is created.
+    std::size_t max_token_bytes = 0;
+
     // REQUIRES: completion_lock held. The tokens whose state the context holds
     // for sequence 0, in order, and an optional saved copy of that state taken
     // after `checkpoint_tokens` (for memories that cannot be cut back).
@@ -53,7 +68,13 @@ int thread_count_for(unsigned processors);
 void init_inference_library();
 
 // Builds an instance from a GGUF file: context 8192 tokens, max(1, P - 1)
-// threads, all or none of the layers on the GPU. Throws ModelLoadError.
+// threads, all or none of the layers on the GPU. Throws ModelLoadError, also for
+// all layers on the GPU when llama.cpp offers no GPU device.
 std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, Layers layers);
+
+// The most bytes of text one token stands for (max_token_bytes), or 0 when the
+// vocabulary's tokenizer may fold several bytes of text into fewer bytes of token
+// (normalising tokenizers, tokens that swallow the blanks around them).
+std::size_t max_token_bytes(const llama_vocab* vocab);
 
 }  // namespace quillmere

@@ -52,7 +52,12 @@ void store_instance(std::shared_ptr<ModelInstance> instance) {
         std::lock_guard lock(g_factory_lock);
         hook = g_loaded_hook;
     }
-    if (hook) hook(std::move(instance));
+    // What the hook does (the warm-up) is an extra: a hook that fails leaves the
+    // model loaded and the load a success.
+    try {
+        if (hook) hook(std::move(instance));
+    } catch (...) {
+    }
 }
 
 void store_error(std::string text) {

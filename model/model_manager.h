@@ -51,7 +51,8 @@ using InstanceFactory = std::function<std::shared_ptr<ModelInstance>(const std::
 void set_instance_factory(InstanceFactory factory);
 
 // Called, outside every lock, with each instance that a load has just stored
-// (the generation side uses it to warm the prompt cache). Set during start-up.
+// (the generation side uses it to warm the prompt cache). Set during start-up. A
+// hook that throws changes nothing: the load still succeeded.
 void set_instance_loaded_hook(std::function<void(std::shared_ptr<ModelInstance>)> hook);
 
 }  // namespace quillmere

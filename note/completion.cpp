@@ -57,12 +57,24 @@ std::vector<llama_token> tokenize_prompt(const llama_vocab* vocab, const std::st
     return tokens;
 }
 
+PromptTokens tokenize_chat(const llama_model* model, const std::string& system, const std::string& laid_out) {
+    PromptTokens prompt;
+    prompt.tokens = tokenize_prompt(llama_model_get_vocab(model), laid_out);
+    prompt.shared_prefix = std::min(shared_prefix_length(model, system), prompt.tokens.size());
+    return prompt;
+}
+
 Completion::Completion(ModelInstance& instance, const std::string& system, const std::string& user,
                        SamplingSettings settings)
-    : instance_(instance), vocab_(llama_model_get_vocab(instance.model.get())), settings_(settings) {
-    prompt_ = tokenize_prompt(vocab_, lay_out_chat(instance.model.get(), system, user));
-    shared_prefix_ = std::min(shared_prefix_length(instance.model.get(), system), prompt_.size());
-}
+    : Completion(instance, tokenize_chat(instance.model.get(), system, lay_out_chat(instance.model.get(), system, user)),
+                 settings) {}
+
+Completion::Completion(ModelInstance& instance, PromptTokens prompt, SamplingSettings settings)
+    : instance_(instance),
+      vocab_(llama_model_get_vocab(instance.model.get())),
+      settings_(settings),
+      prompt_(std::move(prompt.tokens)),
+      shared_prefix_(std::min(prompt.shared_prefix, prompt_.size())) {}
 
 Completion::~Completion() {
     // A token handed out but never decoded is simply not in the cache.

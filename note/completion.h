@@ -14,6 +14,7 @@
 #include "model/model_instance.h"
 #include "note/text_pieces.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,9 +29,21 @@ struct SamplingSettings {
     std::uint32_t seed = LLAMA_DEFAULT_SEED;  // random
 };
 
+// A prompt as the model reads it: the tokens of its templated text, and how many
+// of them every prompt with the same system message shares.
+struct PromptTokens {
+    std::vector<llama_token> tokens;
+    std::size_t shared_prefix = 0;
+};
+
+// Tokenizes a templated prompt (lay_out_chat) whose system message is `system`.
+// It only reads the model's vocabulary, so it needs no completion lock.
+PromptTokens tokenize_chat(const llama_model* model, const std::string& system, const std::string& laid_out);
+
 class Completion {
 public:
     Completion(ModelInstance& instance, const std::string& system, const std::string& user, SamplingSettings settings);
+    Completion(ModelInstance& instance, PromptTokens prompt, SamplingSettings settings);
     ~Completion();
     Completion(const Completion&) = delete;
     Completion& operator=(const Completion&) = delete;

@@ -14,7 +14,8 @@ namespace quillmere {
 Reply generate(const Request& request);
 
 // Decodes the shared part of the prompt on a freshly loaded instance, on a
-// thread of its own, so that the first note starts warm.
+// thread of its own, so that the first note starts warm. Throws std::system_error
+// when no thread can be started; the instance is then not left warming.
 void warm_in_background(std::shared_ptr<ModelInstance> instance);
 
 // Test seams: the sampling seed (by default a random one) and the limit on new

@@ -1,6 +1,12 @@
 // The HTTP service as the rest of the program sees it: requests, replies, event
 // producers and the route table. Only service/http_server.cpp includes httplib.h.
 //
+// Replies are never compressed, whatever the request's Accept-Encoding: every
+// event reaches the client as its own chunk the moment it is produced. A request
+// body must state its length and may hold at most MAX_BODY_BYTES; a request that
+// the service refuses (another site's, or a body too large) is answered before
+// any of its body is read.
+//
 // Threading: every connection is served on a thread of its own; a handler and
 // the event producer it returns run on that thread only. The service holds no
 // lock that a handler waits for.
@@ -58,12 +64,22 @@ Reply json_reply(Json object, int status = 200);
 Reply json_error_reply(const std::string& text, int status);
 Reply attachment_reply(std::string bytes, std::string content_type, std::string filename);
 Reply event_stream_reply(std::shared_ptr<EventProducer> producer);
+// A stream of exactly one event: a failure that is known before the stream starts
+// (a prompt too long, a second download), told the way a stream tells failures.
+std::shared_ptr<EventProducer> single_event_stream(Json event);
 
 // The body read as JSON whatever its Content-Type; throws BadRequest when it is
 // empty or not valid JSON (the service answers that with its 400 page).
 Json read_body(const Request& request);
 
 using Handler = std::function<Reply(const Request&)>;
+
+// The largest request body the service reads: far above any session record.
+inline constexpr std::size_t MAX_BODY_BYTES = 16 * 1048576;
+
+// What a GET route does besides answering. HEAD runs the GET handler of a route
+// that only reads; a route that changes state answers HEAD with the 405 reply.
+enum class Effect { ReadsOnly, ChangesState };
 
 class App {
 public:
@@ -72,7 +88,8 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    void route(const std::string& method, const std::string& path, Handler handler);
+    void route(const std::string& method, const std::string& path, Handler handler,
+               Effect effect = Effect::ReadsOnly);
 
     // Listens on host:port and serves until the process ends. Throws
     // std::runtime_error when it cannot listen.

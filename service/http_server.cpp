@@ -3,10 +3,13 @@
 // Every accepted connection gets a detached thread of its own, without limit, so
 // a stream that stays open for minutes blocks nothing else. Routing is ours:
 // exact method and path, the service's own 404 and 405 pages, static files kept
-// inside the static folder. Before routing, requests that a web page elsewhere
-// could have made the browser send (a foreign Host, Origin or fetch site) are
-// refused with 403, so no other site can drive the service or read its replies.
-// Handlers and event producers run on their connection's thread only.
+// inside the static folder. Before routing, and before any of a body is read,
+// requests that a web page elsewhere could have made the browser send (a foreign
+// Host, Origin or fetch site) are refused with 403, so no other site can drive
+// the service or read its replies; a body that is too large, or whose size is not
+// stated up front, is refused too. The connection of a refused request is closed.
+// Nothing is compressed. Handlers and event producers run on their connection's
+// thread only.
 #include "service/http.h"
 #include "service/http_info.h"
 #include "service/pages.h"
@@ -20,6 +23,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 
 #include <atomic>
 #include <chrono>
@@ -116,6 +120,42 @@ std::string header(const httplib::Request& req, const char* name) {
     return req.has_header(name) ? req.get_header_value(name) : std::string();
 }
 
+std::string lower_case(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The library compresses a reply whenever the request's Accept-Encoding allows
+// it, and a compressor holds an event stream back until it ends. Loopback gains
+// nothing from compression, so the header is dropped before the library looks at
+// it. The hooks receive the library's own request object as const; it is not a
+// const object, so removing a header from it is sound.
+void ignore_accept_encoding(const httplib::Request& req) {
+    const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+}
+
+// Why the body of a request is refused before any of it is read, or nothing. A
+// body of unstated length (chunked, or read up to the end of the connection) and
+// a compressed body could grow without bound as the library reads them; a stated
+// length above MAX_BODY_BYTES is refused outright.
+std::optional<int> body_refusal(const httplib::Request& req) {
+    if (req.has_header("Transfer-Encoding")) return 411;
+    const std::string encoding = lower_case(header(req, "Content-Encoding"));
+    if (!encoding.empty() && encoding != "identity") return 415;
+    if (!req.has_header("Content-Length")) {
+        const bool body_is_read = req.method == "POST" || req.method == "PUT" || req.method == "PATCH" ||
+                                  req.method == "DELETE";
+        return body_is_read ? std::optional<int>(411) : std::nullopt;
+    }
+    if (req.get_header_value_count("Content-Length") > 1) return 400;
+    const std::string text = header(req, "Content-Length");
+    std::uint64_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size()) return 400;
+    if (error == std::errc::result_out_of_range || length > MAX_BODY_BYTES) return 413;
+    return std::nullopt;
+}
+
 // The port and address of one end of a socket, or nothing for a socket that is
 // not TCP over IPv4 or IPv6.
 std::optional<std::pair<std::string, int>> socket_end(int fd, bool peer) {
@@ -180,7 +220,8 @@ bool peer_has_closed(int fd) {
 
 // Writes a stream's events, one chunk each, as the producer hands them over.
 // The first event has already been taken from the producer by the handler's
-// thread, so nothing was sent before it existed.
+// thread, so nothing was sent before it existed. A client that has closed the
+// connection is noticed before each write, and the stream ends at that event.
 void send_events(httplib::Response& res, std::shared_ptr<EventProducer> producer, std::optional<Json> first) {
     res.set_header("Cache-Control", "no-cache");
     res.set_header("X-Accel-Buffering", "no");
@@ -208,6 +249,9 @@ void send_events(httplib::Response& res, std::shared_ptr<EventProducer> producer
                 return true;
             }
             const std::string frame = event_frame(*event);
+            // On a closed connection the first write after the close still succeeds:
+            // ask first, so that the producer stops at this event, not the next.
+            if (producer->client_gone()) return false;
             return sink.write(frame.data(), frame.size());
         },
         // Told at the end whether the whole stream was written. The client has gone
@@ -225,6 +269,7 @@ struct App::Impl {
         std::string method;
         std::string path;
         Handler handler;
+        Effect effect;
     };
 
     fs::path templates_dir;
@@ -236,6 +281,10 @@ struct App::Impl {
     std::thread background;
 
     bool allowed_request(const httplib::Request& req) const {
+        // A repeated header could mean one thing here and another to whoever sent it.
+        for (const char* name : {"Host", "Origin", "Sec-Fetch-Site"}) {
+            if (req.get_header_value_count(name) > 1) return false;
+        }
         const std::string p = std::to_string(port.load());
         const std::string host = header(req, "Host");
         if (host != "127.0.0.1:" + p && host != "localhost:" + p) return false;
@@ -243,18 +292,43 @@ struct App::Impl {
             const std::string origin = header(req, "Origin");
             if (origin != "http://127.0.0.1:" + p && origin != "http://localhost:" + p) return false;
         }
-        const std::string site = header(req, "Sec-Fetch-Site");
+        const std::string site = lower_case(header(req, "Sec-Fetch-Site"));
         if (site == "cross-site" || site == "same-site") {
             const bool top_level_page = req.method == "GET" && req.path == "/" &&
-                                        header(req, "Sec-Fetch-Mode") == "navigate";
+                                        lower_case(header(req, "Sec-Fetch-Mode")) == "navigate";
             if (!top_level_page) return false;
         }
         return true;
     }
 
+    // The status with which a request is refused before routing, or nothing.
+    std::optional<int> refusal(const httplib::Request& req) const {
+        if (!allowed_request(req)) return 403;
+        return body_refusal(req);
+    }
+
+    // Answers a refused request with the service's page for `status` and ends its
+    // connection without reading what may follow. Reading stops only once the reply
+    // has been written, when the library lets go of it: a connection already shut
+    // for reading would look gone to the library, which would then write nothing.
+    static void refuse(const httplib::Request& req, httplib::Response& res, int status) {
+        res.status = status;
+        res.set_header("Connection", "close");
+        const auto page = std::make_shared<const std::string>(error_page(status));
+        const int fd = connection_socket(req);
+        res.set_content_provider(
+            page->size(), "text/html; charset=utf-8",
+            [page](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                return sink.write(page->data() + offset, length);
+            },
+            [fd](bool) {
+                if (fd >= 0) shutdown(fd, SHUT_RD);
+            });
+    }
+
     void dispatch(const httplib::Request& req, httplib::Response& res) {
-        if (!allowed_request(req)) return set_html(res, 403, error_page(403));
-        const std::string method = req.method == "HEAD" ? "GET" : req.method;
+        const bool head = req.method == "HEAD";
+        const std::string method = head ? "GET" : req.method;
 
         if (req.path.starts_with("/static/")) {
             if (method != "GET") {
@@ -266,7 +340,8 @@ struct App::Impl {
         std::string allow;
         for (const Route& route : routes) {
             if (route.path != req.path) continue;
-            if (route.method == method) return call(route, req, res);
+            // HEAD answers like GET only where GET changes nothing.
+            if (route.method == method && !(head && route.effect == Effect::ChangesState)) return call(route, req, res);
             allow += (allow.empty() ? "" : ", ") + route.method;
         }
         if (allow.empty()) return set_html(res, 404, error_page(404));
@@ -360,6 +435,26 @@ struct App::Impl {
             setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
         server.set_write_timeout(60, 0);
+        // Each event is one small write that must leave at once, not wait for the
+        // acknowledgement of the one before.
+        server.set_tcp_nodelay(true);
+        server.set_payload_max_length(MAX_BODY_BYTES);
+        // Both run before any of a body is read: the first for a request that asks
+        // to be told before it sends its body, the second for every request.
+        server.set_expect_100_continue_handler([this](const httplib::Request& req, httplib::Response& res) {
+            ignore_accept_encoding(req);
+            const auto status = refusal(req);
+            if (!status) return 100;
+            refuse(req, res, *status);
+            return *status;
+        });
+        server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+            ignore_accept_encoding(req);
+            const auto status = refusal(req);
+            if (!status) return httplib::Server::HandlerResponse::Unhandled;
+            refuse(req, res, *status);
+            return httplib::Server::HandlerResponse::Handled;
+        });
         const auto handler = [this](const httplib::Request& req, httplib::Response& res) { dispatch(req, res); };
         server.Get(".*", handler);
         server.Post(".*", handler);
@@ -367,8 +462,10 @@ struct App::Impl {
         server.Patch(".*", handler);
         server.Delete(".*", handler);
         server.Options(".*", handler);
-        server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-            if (res.body.empty()) set_html(res, res.status, error_page(res.status));
+        // The library's own error replies (a malformed request line, say) pass here.
+        server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+            ignore_accept_encoding(req);
+            if (res.body.empty() && !res.has_header("Content-Type")) set_html(res, res.status, error_page(res.status));
         });
     }
 };
@@ -382,8 +479,8 @@ App::App(std::string templates_dir, std::string static_dir) : impl_(std::make_un
 
 App::~App() { stop(); }
 
-void App::route(const std::string& method, const std::string& path, Handler handler) {
-    impl_->routes.push_back({method, path, std::move(handler)});
+void App::route(const std::string& method, const std::string& path, Handler handler, Effect effect) {
+    impl_->routes.push_back({method, path, std::move(handler), effect});
 }
 
 void App::run(const std::string& host, int port) {

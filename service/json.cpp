@@ -183,6 +183,11 @@ void write_value(std::string& out, const Json& value, Style style) {
 }  // namespace
 
 Json parse_json(std::string_view text) {
+    // nlohmann's lexer reads a NUL byte as the end of the input, so a body would
+    // pass with anything after one. A NUL has no place anywhere in JSON text.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        throw BadRequest("The request body is not valid JSON (error at byte " + std::to_string(nul) + ").");
+    }
     Json root;
     TreeBuilder builder(root);
     if (!Json::sax_parse(text.begin(), text.end(), &builder)) {

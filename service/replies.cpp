@@ -35,6 +35,27 @@ Reply event_stream_reply(std::shared_ptr<EventProducer> producer) {
     return reply;
 }
 
+namespace {
+
+class SingleEvent final : public EventProducer {
+public:
+    explicit SingleEvent(Json event) : event_(std::move(event)) {}
+    std::optional<Json> next() override {
+        std::optional<Json> event = std::move(event_);
+        event_.reset();
+        return event;
+    }
+
+private:
+    std::optional<Json> event_;
+};
+
+}  // namespace
+
+std::shared_ptr<EventProducer> single_event_stream(Json event) {
+    return std::make_shared<SingleEvent>(std::move(event));
+}
+
 Json read_body(const Request& request) {
     if (request.body.empty()) throw BadRequest("The request body is empty.");
     return parse_json(request.body);
@@ -52,6 +73,9 @@ std::string error_page(int status) {
         case 403: title = "Forbidden"; advice = "This request is not allowed."; break;
         case 404: title = "Not Found"; advice = "Nothing is here."; break;
         case 405: title = "Method Not Allowed"; advice = "This address does not accept that method."; break;
+        case 411: title = "Length Required"; advice = "A request body must state its length."; break;
+        case 413: title = "Payload Too Large"; advice = "The request body is larger than Quillmere accepts."; break;
+        case 415: title = "Unsupported Media Type"; advice = "Compressed request bodies are not accepted."; break;
         case 500: title = "Internal Server Error"; advice = "Something went wrong on the server."; break;
     }
     const std::string heading = std::to_string(status) + " " + title;

@@ -1,0 +1,171 @@
+// The note reaches the page while the model writes it, in Chromium with its own
+// default request headers (no throttling, nothing changed): the note pane is sampled
+// at every animation frame from the click on Generate until the note is finished,
+// and its text must grow in several steps before the stream's done event. A
+// screenshot is taken mid-stream. Then Stop followed at once by Generate: the model
+// is free again and the next note streams.
+//
+// The figures (time from Generate to the first visible text, number of visible
+// updates of the note pane) are printed as test diagnostics.
+// How to run: tests/browser/README.md.
+
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import {
+  BASE, CHROMIUM_ARGS, MODEL_RELATIVE, settings, startProgram, tempDir, waitFor, writeTinyModel,
+} from './harness.mjs';
+
+const config = settings();
+// The random test model sometimes ends its turn after a few tokens; such a note is
+// too short to show anything about streaming and is written again.
+const SHORTEST_USEFUL_NOTE = 400;
+
+let home;
+let program;
+let browser;
+let page;
+const generateRequests = [];
+
+async function shot(name) {
+  await page.screenshot({ path: path.join(config.screenshots, `streaming-${name}.png`) });
+}
+
+// Samples what the note pane shows at every animation frame from the click on
+// Generate on: the length of the streamed text while the streaming view is shown,
+// and the moment the finished note (the sections) replaces it.
+async function watchNotePane() {
+  await page.evaluate(() => {
+    const watch = { clicked: null, frames: [] };
+    window.__notePane = watch;
+    const streamView = document.getElementById('stream-view');
+    const streamText = document.getElementById('stream-text');
+    const sections = document.getElementById('sections');
+    document.getElementById('generate-button').addEventListener('click', () => {
+      if (watch.clicked !== null) return;
+      watch.clicked = performance.now();
+      let last = '';
+      const sample = () => {
+        let shown = 'nothing';
+        if (!sections.hidden) shown = 'sections';
+        else if (!streamView.hidden) shown = `text:${streamText.textContent.length}`;
+        if (shown !== last) {
+          watch.frames.push({ at: performance.now() - watch.clicked, shown });
+          last = shown;
+        }
+        if (shown !== 'sections') requestAnimationFrame(sample);
+      };
+      requestAnimationFrame(sample);
+    }, { capture: true });
+  });
+}
+
+// What the samples say: when text was first visible, how many times the pane
+// changed what it showed, and how much text it showed before the finished note.
+function summarise(frames) {
+  const texts = frames.filter((frame) => frame.shown.startsWith('text:') && frame.shown !== 'text:0');
+  const finished = frames.find((frame) => frame.shown === 'sections');
+  const firstVisible = texts[0] ?? finished;
+  return {
+    firstVisibleMs: firstVisible ? Math.round(firstVisible.at) : null,
+    finishedMs: finished ? Math.round(finished.at) : null,
+    visibleUpdates: texts.length + (finished ? 1 : 0),
+    updatesBeforeDone: texts.length,
+  };
+}
+
+async function clickGenerateReplacing() {
+  await page.locator('#generate-button').click();
+  // A note left unexported is replaced without fuss.
+  await page.waitForTimeout(100);
+  if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
+}
+
+before(async () => {
+  fs.mkdirSync(config.screenshots, { recursive: true });
+  home = tempDir('quillmere-e2e-streaming-');
+  writeTinyModel(config.modelWriter, path.join(home, MODEL_RELATIVE));
+  program = await startProgram(config.binary, home);
+  browser = await chromium.launch({ executablePath: config.chromium, headless: true, args: CHROMIUM_ARGS });
+  const context = await browser.newContext({ viewport: { width: 1440, height: 920 } });
+  page = await context.newPage();
+  page.on('request', async (request) => {
+    if (request.url() === `${BASE}/generate`) generateRequests.push(request);
+  });
+  await page.goto(`${BASE}/`);
+  await waitFor(async () => (await page.locator('#status-text').textContent()) === 'Model ready',
+    { timeout: 60000, what: 'the model to be ready' });
+  await page.fill('#notes', 'Client reports work stress; practised box breathing; sleep improving.');
+});
+
+after(async () => {
+  await browser?.close();
+  await program?.stop();
+  if (!config.keepTemp && home) fs.rmSync(home, { recursive: true, force: true });
+});
+
+test('the note appears piece by piece while the model writes it', { timeout: 240000 }, async (t) => {
+  let summary;
+  let frames;
+  let midStream = null;
+  for (let attempt = 1; attempt <= 5; attempt++) {
+    await watchNotePane();
+    await clickGenerateReplacing();
+    // The first text, then a picture of the pane while the note is still being written.
+    await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0 || page.locator('#sections').isVisible(),
+      { timeout: 120000, what: 'the first text or the finished note' });
+    if (!(await page.locator('#sections').isVisible())) {
+      const shown = (await page.locator('#stream-text').textContent()).length;
+      await shot('mid-stream');
+      midStream = { shown, stillStreaming: await page.locator('#stream-view').isVisible() };
+    }
+    await waitFor(() => page.locator('#sections').isVisible(), { timeout: 120000, what: 'the finished note' });
+    frames = await page.evaluate(() => window.__notePane.frames);
+    summary = summarise(frames);
+    const written = await page.evaluate(() => ['s', 'o', 'a', 'p'].map((key) => document.getElementById(`section-${key}`).value).join(''));
+    if (written.length >= SHORTEST_USEFUL_NOTE) break;
+  }
+
+  const headers = await generateRequests.at(-1).allHeaders();
+  const response = await generateRequests.at(-1).response();
+  const replyHeaders = await response.allHeaders();
+  t.diagnostic(`request Accept-Encoding: ${headers['accept-encoding']}; reply Content-Encoding: ${replyHeaders['content-encoding'] ?? '(none)'}`);
+  t.diagnostic(`first visible text ${summary.firstVisibleMs} ms after Generate; finished note at ${summary.finishedMs} ms; ` +
+    `${summary.visibleUpdates} visible updates of the note pane (${summary.updatesBeforeDone} before the done event)`);
+
+  assert.match(headers['accept-encoding'] ?? '', /gzip/, 'Chromium offered compression, as it always does');
+  assert.equal(replyHeaders['content-encoding'], undefined, 'the event stream is sent uncompressed');
+  assert.ok(summary.updatesBeforeDone >= 5,
+    `the text grew in several steps before the note was finished (${summary.updatesBeforeDone} steps): ${JSON.stringify(frames.slice(0, 8))}`);
+  assert.ok(summary.firstVisibleMs < summary.finishedMs / 2,
+    `text was visible long before the end (${summary.firstVisibleMs} ms of ${summary.finishedMs} ms)`);
+  assert.ok(midStream && midStream.stillStreaming && midStream.shown > 0, 'a screenshot was taken while the note was being written');
+});
+
+test('Stop, then Generate at once: the model is free and the next note streams', { timeout: 240000 }, async () => {
+  let stopped = false;
+  for (let attempt = 1; attempt <= 5 && !stopped; attempt++) {
+    await clickGenerateReplacing();
+    await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0 || page.locator('#sections').isVisible(),
+      { timeout: 120000, what: 'the first text' });
+    await page.keyboard.press('Escape');
+    await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop to take effect' });
+    stopped = /^Stopped/.test(await page.locator('#elapsed').textContent());
+  }
+  assert.ok(stopped, 'a note was stopped while it was being written');
+
+  await watchNotePane();
+  await clickGenerateReplacing();
+  await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0 ||
+      await page.locator('#sections').isVisible() || await page.locator('#note-message').isVisible(),
+    { timeout: 120000, what: 'the next note or a refusal' });
+  await shot('after-stop');
+  assert.equal(await page.locator('#note-message').isVisible(), false,
+    `no refusal: ${await page.locator('#note-message').textContent()}`);
+  await waitFor(() => page.locator('#sections').isVisible(), { timeout: 120000, what: 'the next note to finish' });
+  assert.match(await page.locator('#elapsed').textContent(), /^Written in/);
+  const response = await generateRequests.at(-1).response();
+  assert.equal(response.status(), 200);
+});
