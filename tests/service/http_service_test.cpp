@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <thread>
 
 namespace quillmere {
@@ -41,6 +44,48 @@ struct CountingProducer : EventProducer {
     void stop() override { stopped = true; }
 };
 
+// The request headers that Chromium and WebKitGTK send with a fetch from the page.
+const std::string BROWSER_HEADERS =
+    "Accept: */*\r\nAccept-Encoding: gzip, deflate, br, zstd\r\nAccept-Language: en-US,en;q=0.9\r\n"
+    "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Mode: cors\r\nSec-Fetch-Dest: empty\r\n";
+
+// Connects to 127.0.0.1:port and sends `text` as it stands; the socket, or -1.
+// Replies are waited for at most two seconds at a time.
+int send_raw(int port, const std::string& text) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval patience{2, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+    return fd;
+}
+
+// Reads until the server closes the connection, a read fails or times out, or
+// `enough` says so. `closed` tells whether the server ended the connection.
+std::string read_reply(int fd, bool* closed = nullptr, const std::function<bool(const std::string&)>& enough = {}) {
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            if (closed) *closed = n == 0 || errno == ECONNRESET;
+            return text;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (enough && enough(text)) {
+            if (closed) *closed = false;
+            return text;
+        }
+    }
+}
+
 class ServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,6 +106,13 @@ protected:
         app->route("GET", "/echo", [](const Request&) { return json_reply(Json::object()); });
         app->route("POST", "/fail", [](const Request&) -> Reply { throw std::runtime_error("internal detail /etc/x"); });
         app->route("GET", "/stream", [this](const Request&) { return event_stream_reply(producer); });
+        app->route("POST", "/size", [](const Request& request) {
+            return json_reply(Json{{"bytes", request.body.size()}});
+        });
+        app->route("GET", "/change", [this](const Request&) {
+            ++changes;
+            return json_reply(Json::object());
+        }, Effect::ChangesState);
         port = app->start_in_background();
     }
 
@@ -73,7 +125,12 @@ protected:
     TempDir dir;
     std::unique_ptr<App> app;
     std::shared_ptr<CountingProducer> producer = std::make_shared<CountingProducer>();
+    std::atomic<int> changes{0};
     int port = 0;
+
+    std::string head(const std::string& method, const std::string& path) const {
+        return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    }
 };
 
 TEST_F(ServiceTest, RoutesByExactPathAndMethod) {
@@ -179,6 +236,7 @@ TEST_F(ServiceTest, BodiesAreReadAsJsonWhateverTheirContentType) {
         {"form type", "[1, \"x\"]", "application/x-www-form-urlencoded", 200, "{\"body\":[1,\"x\"]}\n"},
         {"zero length", "", "application/json", 400, ""},
         {"not JSON", "{notes: secret}", "application/json", 400, ""},
+        {"bytes after a NUL", std::string("{\"notes\": \"x\"}\0{secret", 19), "application/json", 400, ""},
     };
     for (const Case& k : cases) {
         httplib::Request request;
@@ -233,6 +291,13 @@ TEST_F(ServiceTest, RefusesRequestsThatAnotherSiteCouldHaveSent) {
         {"cross-site navigation to the page", {{"Sec-Fetch-Site", "cross-site"}, {"Sec-Fetch-Mode", "navigate"}}, "/", 200},
         {"cross-site navigation elsewhere", {{"Sec-Fetch-Site", "cross-site"}, {"Sec-Fetch-Mode", "navigate"}}, "/health", 403},
         {"refusal before routing", {{"Origin", "http://evil.example"}}, "/nothing", 403},
+        {"cross-site in capitals", {{"Sec-Fetch-Site", "Cross-Site"}, {"Sec-Fetch-Mode", "cors"}}, "/health", 403},
+        {"same-site in capitals", {{"Sec-Fetch-Site", "SAME-SITE"}, {"Sec-Fetch-Mode", "no-cors"}}, "/health", 403},
+        {"cross-site navigation in capitals", {{"Sec-Fetch-Site", "CROSS-SITE"}, {"Sec-Fetch-Mode", "Navigate"}}, "/", 200},
+        {"host twice", {{"Host", "127.0.0.1:" + p}, {"Host", "127.0.0.1:" + p}}, "/health", 403},
+        {"host twice, the second foreign", {{"Host", "127.0.0.1:" + p}, {"Host", "evil.example"}}, "/health", 403},
+        {"origin twice", {{"Origin", "http://127.0.0.1:" + p}, {"Origin", "http://127.0.0.1:" + p}}, "/health", 403},
+        {"fetch site twice", {{"Sec-Fetch-Site", "same-origin"}, {"Sec-Fetch-Site", "cross-site"}}, "/health", 403},
     };
     auto c = client();
     for (const Case& k : cases) {
@@ -344,6 +409,113 @@ TEST_F(ServiceTest, ASlowStreamDoesNotDelayOtherRequests) {
     }
     EXPECT_LT(producer->produced, 10);  // the stream was still running meanwhile
     slow.join();
+}
+
+TEST_F(ServiceTest, NothingIsCompressedWhateverTheClientOffers) {
+    producer->limit = 3;
+    for (const char* path : {"/health", "/", "/static/app.js", "/nothing", "/stream"}) {
+        SCOPED_TRACE(path);
+        const int fd = send_raw(port, head("GET", path) + BROWSER_HEADERS + "Connection: close\r\n\r\n");
+        ASSERT_GE(fd, 0);
+        const std::string reply = read_reply(fd);
+        close(fd);
+        const std::size_t body = reply.find("\r\n\r\n");
+        ASSERT_NE(body, std::string::npos) << reply;
+        const std::string headers = reply.substr(0, body);
+        EXPECT_EQ(headers.find("Content-Encoding"), std::string::npos) << headers;
+        EXPECT_EQ(headers.find("Vary"), std::string::npos) << headers;
+    }
+}
+
+TEST_F(ServiceTest, EachEventReachesABrowserWhenItIsProduced) {
+    producer->pause = 300ms;
+    producer->limit = 5;
+    const int fd = send_raw(port, head("GET", "/stream") + BROWSER_HEADERS + "\r\n");
+    ASSERT_GE(fd, 0);
+    // The head and the first event, while the producer has yet to make the rest.
+    const std::string first = read_reply(fd, nullptr, [](const std::string& text) {
+        return text.find("data: ") != std::string::npos && text.find("\n\n", text.find("data: ")) != std::string::npos;
+    });
+    EXPECT_LT(producer->produced, 5);
+    EXPECT_NE(first.find("Transfer-Encoding: chunked"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Content-Encoding"), std::string::npos) << first;
+    // The event is one chunk of its own: its size line, the frame, nothing more.
+    const std::string frame = "data: {\"token\": \"piece 0\\n\"}\n\n";
+    char size_line[16];
+    std::snprintf(size_line, sizeof size_line, "%zx\r\n", frame.size());
+    EXPECT_TRUE(first.ends_with("\r\n\r\n" + std::string(size_line) + frame + "\r\n")) << first;
+    close(fd);
+}
+
+TEST_F(ServiceTest, RefusedRequestsAreAnsweredBeforeTheirBodyIsRead) {
+    struct Case {
+        const char* name;
+        std::string headers;  // after the request line and Host
+        int status;           // 0: accepted, the body is then sent and read
+    };
+    const std::string p = std::to_string(port);
+    const std::string huge = "Content-Length: 500000000\r\n";
+    const Case cases[] = {
+        {"another site's post", "Origin: http://evil.example\r\n" + huge, 403},
+        {"a cross-site fetch", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\n" + huge, 403},
+        {"a body over the limit", huge, 413},
+        {"one byte over the limit", "Content-Length: " + std::to_string(MAX_BODY_BYTES + 1) + "\r\n", 413},
+        {"a length beyond 64 bits", "Content-Length: 99999999999999999999999\r\n", 413},
+        {"a length that is no number", "Content-Length: 12abc\r\n", 400},
+        {"two lengths", "Content-Length: 5\r\nContent-Length: 6\r\n", 400},
+        {"a chunked body", "Transfer-Encoding: chunked\r\n", 411},
+        {"a body of unstated length", "", 411},
+        {"a compressed body", "Content-Encoding: gzip\r\nContent-Length: 100\r\n", 415},
+        {"asks to continue, another site's", "Expect: 100-continue\r\nOrigin: http://evil.example\r\n" + huge, 403},
+        {"asks to continue, too large", "Expect: 100-continue\r\n" + huge, 413},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Only the head is sent: a server that read the body would still be waiting.
+        const int fd = send_raw(port, head("POST", "/size") + c.headers + "\r\n");
+        ASSERT_GE(fd, 0);
+        bool closed = false;
+        const std::string reply = read_reply(fd, &closed);
+        close(fd);
+        EXPECT_EQ(reply.rfind("HTTP/1.1 " + std::to_string(c.status) + " ", 0), 0u) << reply;
+        EXPECT_EQ(reply.find("100 Continue"), std::string::npos) << reply;
+        EXPECT_NE(reply.find("Connection: close\r\n"), std::string::npos) << reply;
+        EXPECT_NE(reply.find("<h1>" + std::to_string(c.status) + " "), std::string::npos) << reply;
+        EXPECT_TRUE(closed) << "the server ends the connection after the refusal";
+    }
+
+    // A body at the limit is read, and so is one that waited to be told to continue.
+    const std::string at_limit(MAX_BODY_BYTES, ' ');
+    auto res = client().Post("/size", std::string(at_limit).replace(0, 2, "{}"), "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, "{\"bytes\":" + std::to_string(MAX_BODY_BYTES) + "}\n");
+    const int fd = send_raw(port, head("POST", "/size") + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(read_reply(fd, nullptr, [](const std::string& text) { return text.ends_with("\r\n\r\n"); }),
+              "HTTP/1.1 100 Continue\r\n\r\n");
+    send(fd, "{}", 2, MSG_NOSIGNAL);
+    EXPECT_NE(read_reply(fd, nullptr, [](const std::string& text) { return text.ends_with("}\n"); }).find("{\"bytes\":2}"),
+              std::string::npos);
+    close(fd);
+}
+
+TEST_F(ServiceTest, HeadAnswersLikeGetOnlyWhereGetChangesNothing) {
+    auto c = client();
+    for (const char* path : {"/", "/health", "/static/app.js"}) {
+        auto res = c.Head(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 200) << path;
+        EXPECT_TRUE(res->body.empty()) << path;
+    }
+    auto head_reply = c.Head("/change");
+    ASSERT_TRUE(head_reply);
+    EXPECT_EQ(head_reply->status, 405);
+    EXPECT_EQ(head_reply->get_header_value("Allow"), "GET");
+    EXPECT_EQ(changes, 0);
+    auto get_reply = c.Get("/change");
+    ASSERT_TRUE(get_reply);
+    EXPECT_EQ(get_reply->status, 200);
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

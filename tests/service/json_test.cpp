@@ -86,8 +86,11 @@ TEST(JsonReader, WholeNumbersOfAnySizeKeepTheirDigits) {
 }
 
 TEST(JsonReader, RefusesWhatIsNotJsonWithoutQuotingIt) {
-    const char* bodies[] = {"", "   ", "{", "{\"notes\": \"secret\"", "[1,]", "nul", "{\"a\":1} x", "\"\xff\"", "1e400"};
-    for (const char* body : bodies) {
+    using namespace std::string_literals;
+    const std::string bodies[] = {"", "   ", "{", "{\"notes\": \"secret\"", "[1,]", "nul", "{\"a\":1} x", "\"\xff\"", "1e400",
+                                  // A NUL byte is no end of the text: what follows it counts.
+                                  "{\"a\":1}\0{secret"s, "\0"s, "{\"a\":\"x\0y\"}"s, "{\"a\":1}\0"s};
+    for (const std::string& body : bodies) {
         try {
             parse_json(body);
             ADD_FAILURE() << "accepted: " << body;
