@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <thread>
@@ -47,6 +48,29 @@ std::vector<Json> events_of(const std::string& body) {
     return events;
 }
 
+// The headers that Chromium and WebKitGTK send with the page's fetch of /generate.
+const std::string BROWSER_HEADERS =
+    "Accept: */*\r\nAccept-Encoding: gzip, deflate, br, zstd\r\nContent-Type: application/json\r\n"
+    "Origin: http://127.0.0.1:{port}\r\nSec-Fetch-Site: same-origin\r\nSec-Fetch-Mode: cors\r\n";
+
+// Hands over the events of another producer, each `delay` late: a model that
+// takes that long for each token.
+class SlowTokens : public EventProducer {
+public:
+    SlowTokens(std::shared_ptr<EventProducer> inner, std::chrono::milliseconds delay)
+        : inner_(std::move(inner)), delay_(delay) {}
+    std::optional<Json> next() override {
+        inner_->client_gone = client_gone;
+        std::this_thread::sleep_for(delay_);
+        return inner_->next();
+    }
+    void stop() override { inner_->stop(); }
+
+private:
+    std::shared_ptr<EventProducer> inner_;
+    std::chrono::milliseconds delay_;
+};
+
 class GenerationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,6 +85,11 @@ protected:
         app->route("GET", "/health", health);
         app->route("GET", "/reload-model", reload_model_route);
         app->route("POST", "/generate", generate);
+        app->route("POST", "/slow-generate", [](const Request& request) {
+            Reply reply = generate(request);
+            if (reply.events) reply.events = std::make_shared<SlowTokens>(reply.events, 300ms);
+            return reply;
+        });
         port = app->start_in_background();
     }
     void TearDown() override {
@@ -80,7 +109,27 @@ protected:
         return client().Post("/generate", body, type);
     }
     // A raw connection that posts a note, to read its stream at its own pace.
-    int open_stream(const std::string& body) const { return testing::send_raw_request(port, "POST", "/generate", body); }
+    int open_stream(const std::string& body, const std::string& path = "/generate") const {
+        return testing::send_raw_request(port, "POST", path, body);
+    }
+    // The same with the headers a browser sends.
+    int open_browser_stream(const std::string& body) const {
+        std::string headers = BROWSER_HEADERS;
+        headers.replace(headers.find("{port}"), 6, std::to_string(port));
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            close(fd);
+            return -1;
+        }
+        const std::string request = "POST /generate HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n" +
+                                    headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        return fd;
+    }
     static std::string read_some(int fd) {
         char buffer[8192];
         const auto n = recv(fd, buffer, sizeof buffer, 0);
@@ -204,15 +253,78 @@ TEST_F(GenerationTest, StreamsTheModelsTextAsTokenEventsAndOneDoneEvent) {
 
 TEST_F(GenerationTest, APromptThatDoesNotFitIsAnErrorEventInAStream) {
     write_model();
+    const auto instance = get_llm();
+    ASSERT_NE(instance, nullptr);
+    struct Case {
+        const char* name;
+        std::string notes;
+        std::string error;  // a part of the error text
+    };
+    const Case cases[] = {
+        // Short enough that only its tokens show it is too long.
+        {"counted", std::string(60000, 'n'), "the prompt takes "},
+        // So long that no tokenizing is needed to know; a run of brackets takes
+        // the tokenizer time that grows with the square of its length.
+        {"bounded", std::string(4'000'000, '['), "the prompt takes at least "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Refused at once, even while another note holds the model.
+        std::lock_guard busy(instance->completion_lock);
+        auto res = post(Json{{"notes", c.notes}}.dump());
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        const auto events = events_of(res->body);
+        ASSERT_EQ(events.size(), 1u);
+        ASSERT_TRUE(events[0].contains("error"));
+        const std::string error = events[0]["error"];
+        EXPECT_EQ(error.rfind("The session record is too long for the model: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_TRUE(error.ends_with(" tokens of the 8192 the model can hold.")) << error;
+    }
+}
+
+TEST_F(GenerationTest, EachTokenReachesABrowserAsItIsWritten) {
+    set_generation_token_limit(400);
+    write_model();
+    const auto instance = get_llm();
+    ASSERT_NE(instance, nullptr);
+    const int fd = open_browser_stream(NOTES_BODY);
+    ASSERT_GE(fd, 0);
+    const std::string head = read_until(fd, "data: {\"token\"");
+    // The first token has arrived while the completion still runs.
+    const bool completion_free = instance->completion_lock.try_lock();
+    if (completion_free) instance->completion_lock.unlock();
+    EXPECT_FALSE(completion_free) << "the first event came only after the note was finished";
+    EXPECT_NE(head.find("HTTP/1.1 200 OK"), std::string::npos) << head;
+    EXPECT_EQ(head.find("Content-Encoding"), std::string::npos) << head;
+    const std::string rest = read_until(fd, "{\"done\": true}");
+    EXPECT_NE(rest.find("data: {\"done\": true}\n\n"), std::string::npos);
+    close(fd);
+}
+
+TEST_F(GenerationTest, StopThenGenerateAtOnceWaitsForTheStoppedNoteToLetGo) {
+    write_model();
     ASSERT_NE(get_llm(), nullptr);
-    const Json body = {{"notes", std::string(60000, 'n')}};
-    auto res = post(body.dump());
-    ASSERT_TRUE(res);
-    EXPECT_EQ(res->status, 200);
-    const auto events = events_of(res->body);
-    ASSERT_EQ(events.size(), 1u);
-    ASSERT_TRUE(events[0].contains("error"));
-    EXPECT_NE(events[0]["error"].get<std::string>().find("too long"), std::string::npos);
+    // Each token of the first note takes 300 ms: it is in the middle of one when
+    // its client leaves and the next note arrives.
+    const int stopped = open_stream(NOTES_BODY, "/slow-generate");
+    ASSERT_GE(stopped, 0);
+    read_until(stopped, "data: {\"token\"");
+    close(stopped);
+    auto next = post(NOTES_BODY);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->status, 200) << next->body;
+    EXPECT_EQ(write_event_json(events_of(next->body).back()), R"({"done": true})");
+
+    // A note whose client is still there is really being written: the next is refused.
+    const int writing = open_stream(NOTES_BODY, "/slow-generate");
+    ASSERT_GE(writing, 0);
+    read_until(writing, "data: {\"token\"");
+    auto refused = post(NOTES_BODY);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 503);
+    close(writing);
 }
 
 TEST_F(GenerationTest, OneNoteAtATimeAndTheRestOfTheServiceAnswersMeanwhile) {
