@@ -1,9 +1,16 @@
 // The model manager in-process, with instance creation replaced through its
 // seam: the fallback, the failures, one attempt at a time, the status rule and
-// reload. The real llama.cpp load is in the tests that use the tiny model.
+// reload; and with the real creation of the tiny model: which path the log
+// reports, and a warm-up that cannot start.
 #include "host/log.h"
 #include "model/model_manager.h"
+#include "note/generation.h"
+#include "support/note_model.h"
 #include "support/program.h"
+
+#include <ggml-backend.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +238,58 @@ TEST_F(ModelManagerTest, AFileThatVanishesBeforeItsSizeIsReadPassesTheFailureUp)
     EXPECT_THROW(get_llm(), std::filesystem::filesystem_error);
     EXPECT_FALSE(model_loading());
     EXPECT_EQ(model_error(), std::nullopt);
+}
+
+TEST_F(ModelManagerTest, TheGpuPathIsReportedOnlyWhereThereIsAGpu) {
+    // The real creation, on a machine with or without a GPU device.
+    set_instance_factory(nullptr);
+    write_note_model(MODEL_PATH);
+    init_inference_library();
+    bool gpu = false;
+    for (std::size_t i = 0; i < ggml_backend_dev_count(); ++i) {
+        const enum ggml_backend_dev_type type = ggml_backend_dev_type(ggml_backend_dev_get(i));
+        gpu = gpu || type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+    }
+    _preload_model_bg();
+    const auto lines = log_lines();
+    ASSERT_GE(lines.size(), 3u);
+    const std::vector<std::string> tail(lines.end() - (gpu ? 2 : 3), lines.end());
+    if (gpu) {
+        EXPECT_EQ(tail, (std::vector<std::string>{"Model loaded (GPU path).", "Model ready."}));
+    } else {
+        EXPECT_EQ(tail, (std::vector<std::string>{"GPU load failed: no GPU device available — falling back to CPU",
+                                                  "Model loaded (CPU path).", "Model ready."}));
+    }
+    EXPECT_EQ(health_now()["status"], "ready");
+}
+
+// Loads a model in a process where no thread can be started, with the warm-up as
+// the after-load hook, and exits 0 when the model is loaded, no error recorded and
+// the instance not left warming; 2 when threads cannot be forbidden here.
+[[noreturn]] void load_where_no_thread_can_start(const std::shared_ptr<ModelInstance>& instance) {
+    // The limit on processes binds every user but root.
+    if (getuid() == 0 && setuid(65534) != 0) std::_Exit(2);
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) std::_Exit(2);
+    try {
+        std::thread([] {}).join();
+        std::_Exit(2);
+    } catch (const std::system_error&) {
+    }
+    set_instance_factory([instance](const std::string&, Layers) { return instance; });
+    set_instance_loaded_hook(warm_in_background);
+    const bool loaded = get_llm() == instance;
+    const Json h = health(Request{}).json;
+    const bool reported = h["status"] == "ready" && h["model_loaded"] == true && h["error"].is_null();
+    std::_Exit(loaded && reported && !model_error() && !instance->warming ? 0 : 1);
+}
+
+TEST_F(ModelManagerTest, AWarmUpThatCannotStartLeavesTheModelLoadedAndRecordsNoError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write_note_model(MODEL_PATH);
+    init_inference_library();
+    const auto instance = create_model_instance(MODEL_PATH, Layers::None);
+    EXPECT_EXIT(load_where_no_thread_can_start(instance), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ThreadCount, OneLessThanTheProcessorsAndAtLeastOne) {
