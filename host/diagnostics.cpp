@@ -9,15 +9,19 @@
 #include "service/utf8.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 namespace quillmere {
 namespace {
 
 constexpr std::uintmax_t MIB = 1048576;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 }  // namespace
 
@@ -31,13 +35,23 @@ double megabytes_one_decimal(std::uintmax_t bytes) {
 }
 
 std::string log_tail(const std::string& path, std::size_t limit) {
+    const auto could_not_read = [](const std::string& reason) { return "(could not read log: " + reason + ")"; };
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return "(could not read log: " + std::string(std::strerror(errno)) + ")";
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        if (in.bad()) return "(could not read log: read failed)";
-        const std::string raw = std::move(buffer).str();
+        // Read through the C library, whose reads report their errors: a stream
+        // buffer would read a directory standing at the path as an empty file.
+        std::string raw;
+        {
+            const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+            if (!file) return could_not_read(std::strerror(errno));
+            char buffer[65536];
+            for (;;) {
+                const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+                raw.append(buffer, got);
+                if (got == sizeof buffer) continue;
+                if (std::ferror(file.get())) return could_not_read(std::strerror(errno));
+                break;
+            }
+        }
 
         // Validate and fold line ends in one pass, remembering where each character starts.
         std::string text;
@@ -45,7 +59,7 @@ std::string log_tail(const std::string& path, std::size_t limit) {
         std::vector<std::size_t> starts;
         for (std::size_t i = 0; i < raw.size();) {
             const std::size_t length = decode_utf8(raw, i).second;
-            if (length == 0) return "(could not read log: invalid UTF-8 at byte " + std::to_string(i) + ")";
+            if (length == 0) return could_not_read("invalid UTF-8 at byte " + std::to_string(i));
             starts.push_back(text.size());
             if (raw[i] == '\r') {
                 text += '\n';
@@ -58,7 +72,7 @@ std::string log_tail(const std::string& path, std::size_t limit) {
         if (starts.size() <= limit) return text;
         return text.substr(starts[starts.size() - limit]);
     } catch (const std::exception& failure) {
-        return std::string("(could not read log: ") + failure.what() + ")";
+        return could_not_read(failure.what());
     }
 }
 

@@ -146,6 +146,10 @@ void unblock_termination_signals_on_this_thread() {
 void _run_server() { app->run(SERVICE_HOST, SERVICE_PORT); }
 
 int run_program() {
+    // Output into a pipe whose reader has gone must not end the program: such a
+    // write then fails with EPIPE, and the log's echo, the banner and the reports
+    // on standard error are all best effort.
+    signal(SIGPIPE, SIG_IGN);
     // The packaged flag is fixed before start-up begins.
     g_layout = find_packaged_layout(executable_path(), this_os());
     g_packaged = g_layout.has_value();

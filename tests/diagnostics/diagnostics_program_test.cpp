@@ -43,6 +43,12 @@ TEST(DiagnosticsProgram, ReportsPathsModeRuntimeAndLog) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
     EXPECT_EQ(parse_json(res->body)["log"].get<std::string>().rfind("(could not read log: ", 0), 0u);
+    // A directory in its place: the fallback text too, not an empty log.
+    std::filesystem::create_directory(data_dir / "app.log");
+    res = program.client().Get("/diagnostics");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(parse_json(res->body)["log"], "(could not read log: Is a directory)");
     program.signal(SIGTERM);
     EXPECT_EQ(program.wait_exit(), 0);
 }

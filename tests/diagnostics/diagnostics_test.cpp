@@ -57,7 +57,11 @@ TEST(Diagnostics, TheLogTailCountsCharactersAndFoldsLineEnds) {
 TEST(Diagnostics, AnUnreadableLogGivesTheFallbackText) {
     TempDir dir;
     const auto path = (dir.path() / "app.log").string();
-    EXPECT_EQ(log_tail(path).rfind("(could not read log: ", 0), 0u);
+    EXPECT_EQ(log_tail(path), "(could not read log: No such file or directory)");
+    // A directory opens like a file; reading it fails.
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(log_tail(path), "(could not read log: Is a directory)");
+    std::filesystem::remove(path);
     const char* invalid[] = {"ok\xff", "\xc3", "\xed\xa0\x80", "\xc0\xaf", "\xf4\x90\x80\x80"};
     for (const char* content : invalid) {
         write_text(path, content);

@@ -54,6 +54,24 @@ TEST_F(ProgramTest, StartsWithItsEntriesAndBannerAndEndsOnEachSignal) {
     }
 }
 
+TEST_F(ProgramTest, AStandardOutputWhoseReaderHasGoneChangesNothing) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);  // the reader has gone before the first echo
+    Program program(home.path(), QUILLMERE_BINARY, ends[1]);
+    close(ends[1]);
+    ASSERT_TRUE(program.wait_ready()) << program.stderr_text();
+    auto res = program.client().Get("/health");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.wait_exit(), 0);
+    const auto messages = program.log_messages();
+    ASSERT_GE(messages.size(), 4u);
+    EXPECT_EQ(messages[0], std::string(60, '='));
+    EXPECT_EQ(messages.back(), "shutdown: hard-exit");
+}
+
 TEST_F(ProgramTest, ALogAtTheLimitIsContinuedAndOneByteMoreIsDeleted) {
     const auto dir = home.path() / ".quillmere_app";
     std::filesystem::create_directories(dir);

@@ -72,7 +72,7 @@ int send_raw_request(int port, const std::string& method, const std::string& pat
     return fd;
 }
 
-Program::Program(const fs::path& home, std::string executable) : home_(home) {
+Program::Program(const fs::path& home, std::string executable, int standard_output) : home_(home) {
     const std::string out = (home / "stdout.txt").string();
     const std::string err = (home / "stderr.txt").string();
     const std::string home_value = home.string();
@@ -81,8 +81,9 @@ Program::Program(const fs::path& home, std::string executable) : home_(home) {
         setpgid(0, 0);
         const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out_fd, 1);
+        dup2(standard_output >= 0 ? standard_output : out_fd, 1);
         dup2(err_fd, 2);
+        ::signal(SIGPIPE, SIG_DFL);
         setenv("HOME", home_value.c_str(), 1);
         sigset_t none;
         sigemptyset(&none);

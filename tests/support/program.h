@@ -32,10 +32,12 @@ void write_text(const std::filesystem::path& file, const std::string& text);
 bool port_in_use(int port);
 
 // The program under test, started from `executable` with HOME set to `home`.
-// Standard output and standard error go to files in `home`.
+// Standard output and standard error go to files in `home`, or standard output
+// to `standard_output` when that is a descriptor. SIGPIPE has its default action
+// in the program, as when a shell starts it.
 class Program {
 public:
-    Program(const std::filesystem::path& home, std::string executable = QUILLMERE_BINARY);
+    Program(const std::filesystem::path& home, std::string executable = QUILLMERE_BINARY, int standard_output = -1);
     ~Program();  // kills the process if it still runs
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
