@@ -7,8 +7,12 @@
 // whatever the size of the file. When the length is not announced no event is
 // due while the body arrives, so the whole body is received in one call.
 //
-// The body must begin with the GGUF magic: an error page or a captive portal
-// answered with status 200 is refused and never moved onto a good model.
+// The body must begin with the GGUF magic, so an error page or a captive portal
+// answered with status 200 fails at once. Before the finished file is moved onto
+// the model, it must read as a GGUF file (header, metadata and tensor table) whose
+// size is what its tensors need, and where the hub published the file's SHA-256
+// (a large file's redirect carries it in X-Linked-Etag) the bytes, hashed as they
+// arrived, must match it. A file that fails is deleted; the model stays.
 //
 // Threading: a stream and its libcurl callbacks run on the request's thread
 // only. g_download_running is the one value shared between streams; a stream
@@ -18,8 +22,10 @@
 #include "model/model_download.h"
 
 #include "model/model_manager.h"
+#include "model/sha256.h"
 
 #include <curl/curl.h>
+#include <gguf.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -185,6 +191,52 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
         }
     }
     return true;
+}
+
+// The SHA-256 in an X-Linked-Etag value (quoted, perhaps weak), in lower case, or
+// nothing when the value is no SHA-256.
+std::optional<std::string> published_sha256(std::string_view value) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+    while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+    if (value.starts_with("W/")) value.remove_prefix(2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() != 64) return std::nullopt;
+    std::string digest;
+    for (const char c : value) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        digest += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return digest;
+}
+
+struct GgufFree {
+    void operator()(gguf_context* context) const { gguf_free(context); }
+};
+
+// Reads the file at `path` as GGUF, header, metadata and tensor table, and checks
+// that its size is what the tensors need (their data, each padded to the file's
+// alignment). Throws with the reason when it is not such a file.
+void check_gguf_file(const std::string& path, std::uint64_t size) {
+    const gguf_init_params params{true, nullptr};  // the tables only, no tensor data
+    const std::unique_ptr<gguf_context, GgufFree> gguf(gguf_init_from_file(path.c_str(), params));
+    if (!gguf) {
+        throw std::runtime_error("the file received is not a GGUF model: its header, metadata or tensor table "
+                                 "cannot be read");
+    }
+    const std::int64_t tensors = gguf_get_n_tensors(gguf.get());
+    if (tensors <= 0) throw std::runtime_error("the file received is a GGUF file without tensors");
+    const std::uint64_t alignment = gguf_get_alignment(gguf.get());
+    // The tensors lie one after the other from the data offset, in table order.
+    const std::uint64_t last_end =
+        gguf_get_tensor_offset(gguf.get(), tensors - 1) + gguf_get_tensor_size(gguf.get(), tensors - 1);
+    const std::uint64_t data = gguf_get_data_offset(gguf.get());
+    const std::uint64_t needed = data + last_end;
+    const std::uint64_t padded = data + (last_end + alignment - 1) / alignment * alignment;
+    if (size < needed || size > padded) {
+        throw std::runtime_error("the file received has " + std::to_string(size) + " bytes where its tensors need " +
+                                 std::to_string(needed));
+    }
 }
 
 // The loader returned no model: the error it recorded, or why there is none.
@@ -377,6 +429,7 @@ private:
         if (std::fwrite(data, 1, take, file_.get()) != take) {
             throw std::runtime_error("cannot write the temporary download file: " + errno_text(errno));
         }
+        if (published_sha256_) hash_.update(data, take);  // known before the body begins
         downloaded_ += take;
         piece_filled_ += take;
         if (total_ != 0 && piece_filled_ == DOWNLOAD_PIECE_SIZE) piece_ready_ = true;
@@ -424,6 +477,10 @@ private:
                 if (stream.status_ >= 300 && stream.status_ < 400) stream.connected_ = false;
             } else if (starts_with_ignoring_case(line, "content-length:")) {
                 stream.content_length_ = std::string(line.substr(15));
+            } else if (starts_with_ignoring_case(line, "x-linked-etag:")) {
+                // The hub's answer for a large file, before its redirect to where the
+                // bytes lie; kept for the rest of the transfer.
+                if (auto digest = published_sha256(line.substr(14))) stream.published_sha256_ = std::move(digest);
             }
             return bytes;
         } catch (const std::exception& failure) {
@@ -441,7 +498,8 @@ private:
         return CURL_PREREQFUNC_OK;
     }
 
-    // Closes the temporary file, its bytes on disk, and moves it onto MODEL_PATH.
+    // Closes the temporary file, its bytes on disk, checks it and moves it onto
+    // MODEL_PATH.
     std::optional<Json> place() {
         try {
             if (!file_) throw std::logic_error("no temporary download file to place");
@@ -453,6 +511,10 @@ private:
                 throw std::runtime_error("cannot write the temporary download file: " +
                                          errno_text(flushed ? errno : flush_error));
             }
+            if (published_sha256_ && hash_.hex_digest() != *published_sha256_) {
+                throw std::runtime_error("the file received does not match the SHA-256 the server published for it");
+            }
+            check_gguf_file(temp_path_, downloaded_);
             fs::rename(temp_path_, MODEL_PATH);
         } catch (const std::exception& failure) {
             return fail(failure.what());
@@ -505,6 +567,8 @@ private:
     std::string carry_;             // bytes of one delivery beyond the piece just completed
     std::string magic_;             // the first bytes of the body, up to four
     std::optional<std::string> content_length_;
+    std::optional<std::string> published_sha256_;  // from the hub's X-Linked-Etag
+    Sha256 hash_;                                   // of every body byte written, when published
     long status_ = 0;
     bool connected_ = false;  // a request is under way on an established connection
     Clock::time_point last_activity_;

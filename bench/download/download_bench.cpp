@@ -14,6 +14,7 @@
 #include "host/log.h"
 #include "model/model_download.h"
 #include "model/model_manager.h"
+#include "origin.h"
 
 #include <httplib.h>
 #include <sys/resource.h>
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,19 +89,21 @@ int main(int argc, char** argv) {
     prepare_data_dir();
     init_model_state();
 
-    // One block of the body, repeated; the first begins with the GGUF magic.
+    // Each body is a GGUF file (the download checks it): its header, then one
+    // block repeated as the data of its one tensor.
     std::string block(BLOCK, '\0');
     for (std::size_t i = 0; i < BLOCK; ++i) block[i] = static_cast<char>(i * 131 % 251);
-    std::string first_block = block;
-    first_block.replace(0, 4, "GGUF");
 
     httplib::Server server;
     server.Get(R"(/body/(\d+))", [&](const httplib::Request& req, httplib::Response& res) {
         const std::uint64_t size = std::stoull(req.matches[1]) * MIB;
+        const auto head = std::make_shared<const std::string>(testing::model_head(size));
         res.set_content_provider(static_cast<std::size_t>(size), "application/octet-stream",
-                                 [&](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                     const std::string& bytes = offset == 0 ? first_block : block;
-                                     return sink.write(bytes.data(), std::min(length, BLOCK));
+                                 [&block, head](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                     if (offset < head->size()) {
+                                         return sink.write(head->data() + offset, std::min(length, head->size() - offset));
+                                     }
+                                     return sink.write(block.data(), std::min(length, BLOCK));
                                  });
     });
     const int port = server.bind_to_any_port("127.0.0.1");

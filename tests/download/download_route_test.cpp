@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace quillmere {
 namespace {
 
@@ -71,6 +76,43 @@ TEST_F(DownloadRouteTest, TheEventsOnTheWire) {
               "minute\\u2026\"}\n\n"
               "data: {\"done\": true, \"msg\": \"AI model ready!\"}\n\n");
     EXPECT_EQ(status(), "ready");
+}
+
+TEST_F(DownloadRouteTest, ABrowserGetsEachEventAsItIsProduced) {
+    use_fake_instances();
+    // The body stops after two pieces until released: what arrives before that
+    // was sent while the stream was still being produced.
+    origin.serve("/model", {.size = 4 * MIB, .stall_after = 2 * MIB});
+    origin.start();
+    MODEL_DL_URL = origin.url("/model");
+    const std::string request = "GET /download-model HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                "\r\nAccept: text/event-stream\r\nAccept-Encoding: gzip, deflate, br, zstd\r\n"
+                                "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Mode: cors\r\n\r\n";
+    const int stream = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(stream, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    send(stream, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string received;
+    char buffer[4096];
+    while (received.find("2 MB of 4 MB") == std::string::npos) {
+        const ssize_t n = recv(stream, buffer, sizeof buffer, 0);
+        ASSERT_GT(n, 0) << received;
+        received.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_NE(received.find("HTTP/1.1 200 OK"), std::string::npos) << received;
+    EXPECT_EQ(received.find("Content-Encoding"), std::string::npos) << received;
+    EXPECT_NE(received.find("Connecting to download server"), std::string::npos) << received;
+    EXPECT_EQ(received.find("\"done\""), std::string::npos) << received;
+    origin.release();  // the origin then ends its reply short: the stream ends with its error
+    while (received.find("\"error\"") == std::string::npos) {
+        const ssize_t n = recv(stream, buffer, sizeof buffer, 0);
+        ASSERT_GT(n, 0) << received;
+        received.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(stream);
 }
 
 TEST_F(DownloadRouteTest, ATinyGgufIsDownloadedAndLoadedForReal) {

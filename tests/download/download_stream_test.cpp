@@ -7,6 +7,7 @@
 #include "host/log.h"
 #include "model/model_download.h"
 #include "model/model_manager.h"
+#include "model/sha256.h"
 #include "origin.h"
 #include "support/program.h"
 
@@ -38,6 +39,12 @@ std::vector<std::string> texts(const std::vector<Json>& events) {
     std::vector<std::string> out;
     for (const Json& event : events) out.push_back(write_event_json(event));
     return out;
+}
+
+std::string sha256_of(const std::string& bytes) {
+    Sha256 hash;
+    hash.update(bytes.data(), bytes.size());
+    return hash.hex_digest();
 }
 
 std::vector<Json> drain(EventProducer& producer) {
@@ -84,6 +91,7 @@ TEST_F(DownloadStreamTest, ADownloadReportsEachPieceThenLoads) {
         BodySpec body;
         bool redirected;
         std::vector<Json> progress;  // between the connecting and the loading event
+        bool hash_published = false; // the redirect carries the body's SHA-256, as the hub's does
     };
     std::vector<Json> ten_pieces;
     for (int i = 1; i <= 10; ++i) {
@@ -110,12 +118,16 @@ TEST_F(DownloadStreamTest, ADownloadReportsEachPieceThenLoads) {
          false,
          {}},
         {"through a redirect", {.size = 3000000}, true, three_million},
+        {"through a redirect that publishes the SHA-256", {.size = 3000000}, true, three_million, true},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string path = "/model-" + std::to_string(i);
         origin.serve(path, cases[i].body);
-        origin.server.Get("/moved-" + std::to_string(i),
-                          [path](const httplib::Request&, httplib::Response& res) { res.set_redirect(path); });
+        const std::string digest = cases[i].hash_published ? sha256_of(testing::body_text(cases[i].body.size)) : "";
+        origin.server.Get("/moved-" + std::to_string(i), [path, digest](const httplib::Request&, httplib::Response& res) {
+            if (!digest.empty()) res.set_header("X-Linked-Etag", "\"" + digest + "\"");
+            res.set_redirect(path);
+        });
     }
     origin.start();
 
@@ -182,11 +194,28 @@ TEST_F(DownloadStreamTest, AFailedDownloadKeepsNothingAndLeavesTheModelAlone) {
     origin.server.Get("/empty", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("", "application/octet-stream");
     });
+    // Whole as far as HTTP goes, and beginning with the magic, but no model.
+    const std::string model = testing::body_text(3000000);
+    origin.server.Get("/only-the-magic", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("GGUF" + testing::body_text(100000, false).substr(4), "application/octet-stream");
+    });
+    origin.server.Get("/short-of-its-tensors", [&model](const httplib::Request&, httplib::Response& res) {
+        res.set_content(model.substr(0, model.size() - 1000), "application/octet-stream");
+    });
+    origin.server.Get("/longer-than-its-tensors", [&model](const httplib::Request&, httplib::Response& res) {
+        res.set_content(model + std::string(4096, 'j'), "application/octet-stream");
+    });
+    origin.serve("/model", {.size = 3000000});
+    origin.server.Get("/published-another-hash", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("X-Linked-Etag", "\"" + std::string(64, 'a') + "\"");
+        res.set_redirect("/model");
+    });
     origin.start();
     testing::RawOrigin bad_length("HTTP/1.1 200 OK\r\nContent-Length: 12abc\r\nConnection: close\r\n\r\nGGUF00000000");
     testing::RawOrigin bad_redirect("HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/model\r\nContent-Length: 0\r\n\r\n");
 
     const std::string not_a_model = "Download failed: the file received is not a GGUF model";
+    const std::string unreadable = not_a_model + ": its header, metadata or tensor table cannot be read";
     const std::string no_data = "Download failed: no data received for 400 milliseconds";
     const Case cases[] = {
         {"404", origin.url("/missing"), 0, "Download failed: The requested URL returned error: 404"},
@@ -201,6 +230,13 @@ TEST_F(DownloadStreamTest, AFailedDownloadKeepsNothingAndLeavesTheModelAlone) {
         {"redirect to another protocol", bad_redirect.url("/model"), 0, "Download failed: ", true},
         {"nothing listening", "http://127.0.0.1:" + std::to_string(testing::closed_port()) + "/model", 0,
          "Download failed: ", true},
+        {"only the magic is right", origin.url("/only-the-magic"), 1, unreadable},
+        {"whole, but short of what its tensors need", origin.url("/short-of-its-tensors"), 3,
+         "Download failed: the file received has 2999000 bytes where its tensors need 3000000"},
+        {"longer than what its tensors need", origin.url("/longer-than-its-tensors"), 3,
+         "Download failed: the file received has 3004096 bytes where its tensors need 3000000"},
+        {"not the SHA-256 the hub published", origin.url("/published-another-hash"), 3,
+         "Download failed: the file received does not match the SHA-256 the server published for it"},
     };
     std::filesystem::create_directories(MODEL_DIR);
     const std::string old_model = "GGUF the model that was here before";

@@ -7,7 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <gguf.h>
+
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace quillmere::testing {
@@ -16,10 +19,39 @@ namespace {
 
 constexpr std::size_t SLICE = 64 * 1024;
 
-std::string slice(std::uint64_t offset, std::uint64_t end, bool gguf) {
+char pattern_byte(std::uint64_t offset) { return static_cast<char>((offset * 131 + offset / MIB * 7) % 251); }
+
+// The body's bytes from `offset` up to `end` (one slice at most), after `head`.
+std::string slice(std::uint64_t offset, std::uint64_t end, const std::string& head) {
     std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(end - offset, SLICE)), '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = body_byte(offset + i, gguf);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::uint64_t at = offset + i;
+        bytes[i] = at < head.size() ? head[static_cast<std::size_t>(at)] : pattern_byte(at);
+    }
     return bytes;
+}
+
+std::string head_of(std::uint64_t size, bool gguf) { return gguf ? model_head(size) : std::string("<htm"); }
+
+struct GgufFree {
+    void operator()(gguf_context* context) const { gguf_free(context); }
+};
+struct GgmlFree {
+    void operator()(ggml_context* context) const { ggml_free(context); }
+};
+
+// The header of a GGUF file with one 8-bit tensor of `elements` elements.
+std::string gguf_header(std::int64_t elements) {
+    const ggml_init_params params{2 * ggml_tensor_overhead(), nullptr, true};
+    const std::unique_ptr<ggml_context, GgmlFree> tensors(ggml_init(params));
+    ggml_tensor* weights = ggml_new_tensor_1d(tensors.get(), GGML_TYPE_I8, elements);
+    ggml_set_name(weights, "weights");
+    const std::unique_ptr<gguf_context, GgufFree> gguf(gguf_init_empty());
+    gguf_set_val_str(gguf.get(), "general.architecture", "llama");
+    gguf_add_tensor(gguf.get(), weights);
+    std::string head(gguf_get_meta_size(gguf.get()), '\0');
+    gguf_get_meta_data(gguf.get(), head.data());
+    return head;
 }
 
 int loopback_listener(int& port) {
@@ -39,16 +71,17 @@ int loopback_listener(int& port) {
 
 }  // namespace
 
-char body_byte(std::uint64_t offset, bool gguf) {
-    static constexpr char MODEL[] = "GGUF";
-    static constexpr char PAGE[] = "<htm";
-    if (offset < 4) return gguf ? MODEL[offset] : PAGE[offset];
-    return static_cast<char>((offset * 131 + offset / MIB * 7) % 251);
+std::string model_head(std::uint64_t size) {
+    // The header's size does not depend on the tensor's size.
+    const std::size_t head = gguf_header(1).size();
+    if (size <= head) throw std::invalid_argument("a model body must be longer than its header");
+    return gguf_header(static_cast<std::int64_t>(size - head));
 }
 
 std::string body_text(std::uint64_t size, bool gguf) {
-    std::string text(static_cast<std::size_t>(size), '\0');
-    for (std::uint64_t i = 0; i < size; ++i) text[i] = body_byte(i, gguf);
+    const std::string head = head_of(size, gguf);
+    std::string text;
+    for (std::uint64_t offset = 0; offset < size; offset += SLICE) text += slice(offset, size, head);
     return text;
 }
 
@@ -61,16 +94,17 @@ Origin::~Origin() {
 }
 
 void Origin::serve(const std::string& path, BodySpec body) {
-    server.Get(path, [this, body](const httplib::Request&, httplib::Response& res) {
+    const auto head = std::make_shared<const std::string>(head_of(body.size, body.gguf));
+    server.Get(path, [this, body, head](const httplib::Request&, httplib::Response& res) {
         // Writes the next slice; false ends the reply and closes the connection.
-        auto provide = [this, body](std::uint64_t offset, httplib::DataSink& sink) {
+        auto provide = [this, body, head](std::uint64_t offset, httplib::DataSink& sink) {
             if (offset >= body.cut_after) return false;
             if (offset >= body.stall_after) {
                 stall();
                 return false;
             }
             const std::uint64_t end = std::min({body.size, body.cut_after, body.stall_after});
-            const std::string bytes = slice(offset, end, body.gguf);
+            const std::string bytes = slice(offset, end, *head);
             if (!sink.write(bytes.data(), bytes.size())) return false;
             sent += bytes.size();
             return true;

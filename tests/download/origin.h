@@ -23,15 +23,17 @@ namespace quillmere::testing {
 inline constexpr std::uint64_t MIB = 1048576;
 inline constexpr std::uint64_t NEVER = std::numeric_limits<std::uint64_t>::max();
 
-// The bytes of a generated body: "GGUF" (or "<htm" when not a model) and then
-// a pattern that differs from piece to piece.
-char body_byte(std::uint64_t offset, bool gguf = true);
+// The bytes of a generated body of `size` bytes. A model body is a GGUF file
+// whose one tensor of 8-bit integers fills all that follows its header; any other
+// body begins with "<htm". The rest is a pattern that differs from piece to piece.
 std::string body_text(std::uint64_t size, bool gguf = true);
+// The header of such a model body: what a GGUF reader reads before the tensor data.
+std::string model_head(std::uint64_t size);
 
 struct BodySpec {
     std::uint64_t size = 0;
     bool announce_length = true;       // Content-Length, or chunked without it
-    bool gguf = true;                  // begins with the GGUF magic
+    bool gguf = true;                  // a GGUF model file (else it begins "<htm")
     std::uint64_t cut_after = NEVER;   // close the connection after this many bytes
     std::uint64_t stall_after = NEVER; // send nothing more after this many bytes until released
 };
