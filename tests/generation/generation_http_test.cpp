@@ -7,8 +7,9 @@
 #include "note/generation.h"
 #include "note/system_prompt.h"
 #include "note/user_prompt.h"
-#include "support/program.h"
 #include "support/note_model.h"
+#include "support/paced_events.h"
+#include "support/program.h"
 
 #include <gtest/gtest.h>
 
@@ -53,24 +54,6 @@ const std::string BROWSER_HEADERS =
     "Accept: */*\r\nAccept-Encoding: gzip, deflate, br, zstd\r\nContent-Type: application/json\r\n"
     "Origin: http://127.0.0.1:{port}\r\nSec-Fetch-Site: same-origin\r\nSec-Fetch-Mode: cors\r\n";
 
-// Hands over the events of another producer, each `delay` late: a model that
-// takes that long for each token.
-class SlowTokens : public EventProducer {
-public:
-    SlowTokens(std::shared_ptr<EventProducer> inner, std::chrono::milliseconds delay)
-        : inner_(std::move(inner)), delay_(delay) {}
-    std::optional<Json> next() override {
-        inner_->client_gone = client_gone;
-        std::this_thread::sleep_for(delay_);
-        return inner_->next();
-    }
-    void stop() override { inner_->stop(); }
-
-private:
-    std::shared_ptr<EventProducer> inner_;
-    std::chrono::milliseconds delay_;
-};
-
 class GenerationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,7 +70,7 @@ protected:
         app->route("POST", "/generate", generate);
         app->route("POST", "/slow-generate", [](const Request& request) {
             Reply reply = generate(request);
-            if (reply.events) reply.events = std::make_shared<SlowTokens>(reply.events, 300ms);
+            if (reply.events) reply.events = std::make_shared<testing::PacedEvents>(reply.events, 300ms);
             return reply;
         });
         port = app->start_in_background();

@@ -33,47 +33,16 @@ async function shot(name) {
   await page.screenshot({ path: path.join(config.screenshots, `streaming-${name}.png`) });
 }
 
-// Samples what the note pane shows at every animation frame from the click on
-// Generate on: the length of the streamed text while the streaming view is shown,
-// and the moment the finished note (the sections) replaces it.
+const NOTE_PANE_SCRIPT = fs.readFileSync(new URL('./note_pane.js', import.meta.url), 'utf8');
+
+// Watches the note pane from the next click on Generate on (note_pane.js).
 async function watchNotePane() {
-  await page.evaluate(() => {
-    const watch = { clicked: null, frames: [] };
-    window.__notePane = watch;
-    const streamView = document.getElementById('stream-view');
-    const streamText = document.getElementById('stream-text');
-    const sections = document.getElementById('sections');
-    document.getElementById('generate-button').addEventListener('click', () => {
-      if (watch.clicked !== null) return;
-      watch.clicked = performance.now();
-      let last = '';
-      const sample = () => {
-        let shown = 'nothing';
-        if (!sections.hidden) shown = 'sections';
-        else if (!streamView.hidden) shown = `text:${streamText.textContent.length}`;
-        if (shown !== last) {
-          watch.frames.push({ at: performance.now() - watch.clicked, shown });
-          last = shown;
-        }
-        if (shown !== 'sections') requestAnimationFrame(sample);
-      };
-      requestAnimationFrame(sample);
-    }, { capture: true });
-  });
+  await page.evaluate(`(() => {\n${NOTE_PANE_SCRIPT}\n})()`);
+  await page.evaluate(() => { window.__notePane = window.watchNotePane(); });
 }
 
-// What the samples say: when text was first visible, how many times the pane
-// changed what it showed, and how much text it showed before the finished note.
-function summarise(frames) {
-  const texts = frames.filter((frame) => frame.shown.startsWith('text:') && frame.shown !== 'text:0');
-  const finished = frames.find((frame) => frame.shown === 'sections');
-  const firstVisible = texts[0] ?? finished;
-  return {
-    firstVisibleMs: firstVisible ? Math.round(firstVisible.at) : null,
-    finishedMs: finished ? Math.round(finished.at) : null,
-    visibleUpdates: texts.length + (finished ? 1 : 0),
-    updatesBeforeDone: texts.length,
-  };
+async function notePaneSummary() {
+  return page.evaluate(() => ({ frames: window.__notePane.frames, summary: window.summariseNotePane(window.__notePane.frames) }));
 }
 
 async function clickGenerateReplacing() {
@@ -121,9 +90,10 @@ test('the note appears piece by piece while the model writes it', { timeout: 240
       await shot('mid-stream');
       midStream = { shown, stillStreaming: await page.locator('#stream-view').isVisible() };
     }
-    await waitFor(() => page.locator('#sections').isVisible(), { timeout: 120000, what: 'the finished note' });
-    frames = await page.evaluate(() => window.__notePane.frames);
-    summary = summarise(frames);
+    // The watcher samples at animation frames: wait until it has seen the finished note too.
+    await waitFor(() => page.evaluate(() => window.__notePane.frames.at(-1)?.shown === 'sections'),
+      { timeout: 120000, what: 'the finished note' });
+    ({ frames, summary } = await notePaneSummary());
     const written = await page.evaluate(() => ['s', 'o', 'a', 'p'].map((key) => document.getElementById(`section-${key}`).value).join(''));
     if (written.length >= SHORTEST_USEFUL_NOTE) break;
   }
@@ -156,7 +126,6 @@ test('Stop, then Generate at once: the model is free and the next note streams',
   }
   assert.ok(stopped, 'a note was stopped while it was being written');
 
-  await watchNotePane();
   await clickGenerateReplacing();
   await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0 ||
       await page.locator('#sections').isVisible() || await page.locator('#note-message').isVisible(),
