@@ -1,7 +1,8 @@
 // GET /download-model through the HTTP service in-process, with the program's
-// route table and MODEL_DL_URL pointed at a local origin: the events on the wire,
-// the real load of a tiny GGUF file, a client that closes the connection in the
-// middle of the body, and a model directory that cannot be created.
+// route table and MODEL_DL_URL pointed at a local origin: the events on the wire
+// as a browser receives them, the real load of a tiny GGUF file, a client that
+// closes the connection in the middle of the body, HEAD, and a model directory
+// that cannot be created.
 #include "host/log.h"
 #include "host/routes.h"
 #include "model/model_download.h"
@@ -171,6 +172,22 @@ TEST_F(DownloadRouteTest, AClientThatClosesTheConnectionStopsTheDownload) {
     EXPECT_LT(kept, total);
     EXPECT_FALSE(std::filesystem::exists(MODEL_PATH));
     EXPECT_EQ(status(), "needs_download");
+}
+
+TEST_F(DownloadRouteTest, HeadChangesNothing) {
+    auto c = client();
+    for (const char* path : {"/download-model", "/reload-model"}) {
+        auto res = c.Head(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 405) << path;
+        EXPECT_EQ(res->get_header_value("Allow"), "GET") << path;
+    }
+    auto res = c.Head("/health");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    std::this_thread::sleep_for(200ms);  // a reload would have started its preload by now
+    EXPECT_FALSE(std::filesystem::exists(MODEL_DIR));
+    EXPECT_EQ(testing::read_text(log_path()).find("No model file on disk"), std::string::npos);
 }
 
 TEST_F(DownloadRouteTest, AModelDirectoryThatCannotBeCreatedGetsTheServicesFailurePage) {
