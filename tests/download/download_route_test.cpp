@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -89,13 +87,8 @@ TEST_F(DownloadRouteTest, ABrowserGetsEachEventAsItIsProduced) {
     const std::string request = "GET /download-model HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
                                 "\r\nAccept: text/event-stream\r\nAccept-Encoding: gzip, deflate, br, zstd\r\n"
                                 "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Mode: cors\r\n\r\n";
-    const int stream = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(stream, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    send(stream, request.data(), request.size(), MSG_NOSIGNAL);
+    const int stream = testing::send_raw_text(port, request);
+    ASSERT_GE(stream, 0);
     std::string received;
     char buffer[4096];
     while (received.find("2 MB of 4 MB") == std::string::npos) {

@@ -99,19 +99,9 @@ protected:
     int open_browser_stream(const std::string& body) const {
         std::string headers = BROWSER_HEADERS;
         headers.replace(headers.find("{port}"), 6, std::to_string(port));
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            close(fd);
-            return -1;
-        }
-        const std::string request = "POST /generate HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n" +
-                                    headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-        return fd;
+        return testing::send_raw_text(port, "POST /generate HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                                "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+                                                "\r\n\r\n" + body);
     }
     static std::string read_some(int fd) {
         char buffer[8192];

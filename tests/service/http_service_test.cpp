@@ -49,21 +49,12 @@ const std::string BROWSER_HEADERS =
     "Accept: */*\r\nAccept-Encoding: gzip, deflate, br, zstd\r\nAccept-Language: en-US,en;q=0.9\r\n"
     "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Mode: cors\r\nSec-Fetch-Dest: empty\r\n";
 
-// Connects to 127.0.0.1:port and sends `text` as it stands; the socket, or -1.
-// Replies are waited for at most two seconds at a time.
+// Sends `text` as it stands; the socket, or -1. Replies are waited for at most
+// two seconds at a time.
 int send_raw(int port, const std::string& text) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int fd = testing::send_raw_text(port, text);
     timeval patience{2, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        return -1;
-    }
-    send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+    if (fd >= 0) setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     return fd;
 }
 

@@ -55,7 +55,7 @@ void require_port_free() {
     ASSERT_FALSE(port_in_use(5001)) << "Port 5001 is taken by another program; these tests need it free.";
 }
 
-int send_raw_request(int port, const std::string& method, const std::string& path, const std::string& body) {
+int send_raw_text(int port, const std::string& text) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -65,11 +65,14 @@ int send_raw_request(int port, const std::string& method, const std::string& pat
         close(fd);
         return -1;
     }
+    send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+    return fd;
+}
+
+int send_raw_request(int port, const std::string& method, const std::string& path, const std::string& body) {
     std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
     if (!body.empty()) request += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-    request += "\r\n" + body;
-    send(fd, request.data(), request.size(), 0);
-    return fd;
+    return send_raw_text(port, request + "\r\n" + body);
 }
 
 Program::Program(const fs::path& home, std::string executable, int standard_output) : home_(home) {

@@ -69,5 +69,7 @@ void require_port_free();
 // (or -1), so a test can read the reply at its own pace or close it mid-reply.
 // `body` non-empty: sent with its Content-Length.
 int send_raw_request(int port, const std::string& method, const std::string& path, const std::string& body = "");
+// The same for a request written out whole by the test (request line, headers, body).
+int send_raw_text(int port, const std::string& text);
 
 }  // namespace quillmere::testing
