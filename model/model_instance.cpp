@@ -7,6 +7,7 @@
 #include <ggml-backend.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -62,18 +63,20 @@ void init_inference_library() {
 }
 
 std::size_t max_token_bytes(const llama_vocab* vocab) {
-    // Text turns into tokens whose pieces give back the very bytes they stand for
-    // (a blank held as "▁" included) only in these two tokenizers.
+    // These two tokenizers match a token's own text against the text as they hold
+    // it, which is never shorter than the text given: a blank held as "▁" takes
+    // three bytes for one, a byte-level byte one or two for one. So a token never
+    // stands for more bytes than its own text has. Other tokenizers normalise the
+    // text first and may fold many bytes into few.
     const enum llama_vocab_type type = llama_vocab_type(vocab);
     if (type != LLAMA_VOCAB_TYPE_SPM && type != LLAMA_VOCAB_TYPE_BPE) return 0;
-    // An unknown character becomes one token whatever its piece reads: up to four bytes.
+    // An unknown character becomes one token whatever that token reads: up to four bytes.
     std::size_t longest = 4;
-    char buffer[256];
     const int count = llama_vocab_n_tokens(vocab);
     for (llama_token token = 0; token < count; ++token) {
+        // Such a token takes the blanks around it along, however many.
         if (llama_vocab_get_attr(vocab, token) & (LLAMA_TOKEN_ATTR_LSTRIP | LLAMA_TOKEN_ATTR_RSTRIP)) return 0;
-        const int n = llama_token_to_piece(vocab, token, buffer, sizeof buffer, 0, true);
-        longest = std::max(longest, static_cast<std::size_t>(n < 0 ? -n : n));
+        if (const char* text = llama_vocab_get_text(vocab, token)) longest = std::max(longest, std::strlen(text));
     }
     return longest;
 }

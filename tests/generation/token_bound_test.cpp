@@ -20,46 +20,54 @@ std::string repeat(const std::string& part, std::size_t times) {
     return text;
 }
 
+const std::string BLANK_MARK = "\xe2\x96\x81";  // "▁", how the vocabulary writes a blank
+
 TEST(TokenBound, NoTextTakesFewerTokensThanItsBytesOverTheLongestToken) {
     testing::TempDir dir;
-    const TinyGguf written = write_note_model(dir.path() / "model.gguf");
+    // The note model, and one whose longest tokens are runs of blank marks: typed
+    // as text, a mark is three bytes where its token's piece reads one blank.
+    TinyGgufOptions marks = note_model_options(dir.path() / "marks.gguf");
+    marks.words.push_back(repeat(BLANK_MARK, 12));
+    const TinyGguf models[] = {write_note_model(dir.path() / "note.gguf"), write_tiny_gguf(marks)};
     init_inference_library();
-    const auto instance = create_model_instance(written.path.string(), Layers::None);
-    const llama_vocab* vocab = llama_model_get_vocab(instance->model.get());
-    const std::size_t longest = instance->max_token_bytes;
-    ASSERT_EQ(longest, max_token_bytes(vocab));
+    for (const TinyGguf& written : models) {
+        SCOPED_TRACE(written.path.filename().string());
+        const auto instance = create_model_instance(written.path.string(), Layers::None);
+        const llama_vocab* vocab = llama_model_get_vocab(instance->model.get());
+        const std::size_t longest = instance->max_token_bytes;
+        ASSERT_EQ(longest, max_token_bytes(vocab));
 
-    // The longest token's own text, and the longest word the vocabulary holds.
-    std::string longest_piece;
-    for (llama_token token = 0; token < llama_vocab_n_tokens(vocab); ++token) {
-        char buffer[256];
-        const int n = llama_token_to_piece(vocab, token, buffer, sizeof buffer, 0, true);
-        if (n > static_cast<int>(longest_piece.size())) longest_piece.assign(buffer, static_cast<std::size_t>(n));
-    }
-    ASSERT_EQ(longest_piece.size(), longest);
+        // The longest token's own text.
+        std::string longest_text;
+        for (llama_token token = 0; token < llama_vocab_n_tokens(vocab); ++token) {
+            const std::string text = llama_vocab_get_text(vocab, token);
+            if (text.size() > longest_text.size()) longest_text = text;
+        }
+        ASSERT_EQ(longest_text.size(), longest);
 
-    std::mt19937 random(7);
-    std::string mixed;
-    const std::string alphabet[] = {"a", " ", "\n", "[", "\xc3\xa9", "\xe2\x80\x94", "\xf0\x9f\x98\x80", "\xe2\x96\x81",
-                                    "<start_of_turn>", "clinician", " assessment"};
-    for (int i = 0; i < 20000; ++i) mixed += alphabet[random() % std::size(alphabet)];
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"the longest token, over and over", repeat(longest_piece, 500)},
-        {"control tokens", repeat("<start_of_turn>", 500)},
-        {"a run of brackets", std::string(20000, '[')},
-        {"a run of blanks", std::string(20000, ' ')},
-        {"the blank marker written out", repeat("\xe2\x96\x81", 5000)},
-        {"characters the vocabulary does not know", repeat("\xf0\x9f\x98\x80\xe4\xb8\xad", 3000)},
-        {"words of the prompt", repeat(" clinician assessment PLAN:", 2000)},
-        {"a random mixture", mixed},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::size_t tokens = tokenize_prompt(vocab, c.text).size();
-        EXPECT_GE(tokens * longest, c.text.size()) << tokens << " tokens for " << c.text.size() << " bytes";
+        std::mt19937 random(7);
+        std::string mixed;
+        const std::string alphabet[] = {"a", " ", "\n", "[", "\xc3\xa9", "\xe2\x80\x94", "\xf0\x9f\x98\x80", BLANK_MARK,
+                                        "<start_of_turn>", "clinician", " assessment"};
+        for (int i = 0; i < 20000; ++i) mixed += alphabet[random() % std::size(alphabet)];
+        const struct {
+            const char* name;
+            std::string text;
+        } cases[] = {
+            {"the longest token, over and over", repeat(longest_text, 500)},
+            {"control tokens", repeat("<start_of_turn>", 500)},
+            {"a run of brackets", std::string(20000, '[')},
+            {"a run of blanks", std::string(20000, ' ')},
+            {"the blank mark typed as text", repeat(BLANK_MARK, 5000)},
+            {"characters the vocabulary does not know", repeat("\xf0\x9f\x98\x80\xe4\xb8\xad", 3000)},
+            {"words of the prompt", repeat(" clinician assessment PLAN:", 2000)},
+            {"a random mixture", mixed},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::size_t tokens = tokenize_prompt(vocab, c.text).size();
+            EXPECT_GE(tokens * longest, c.text.size()) << tokens << " tokens for " << c.text.size() << " bytes";
+        }
     }
 }
 
