@@ -38,9 +38,11 @@ protected:
         set_instance_factory(nullptr);
     }
 
+    // A client that sends what a browser's fetch sends.
     httplib::Client client() const {
         httplib::Client c("127.0.0.1", port);
         c.set_read_timeout(30, 0);
+        c.set_default_headers(testing::browser_headers(port));
         return c;
     }
     std::string status() {
@@ -84,9 +86,8 @@ TEST_F(DownloadRouteTest, ABrowserGetsEachEventAsItIsProduced) {
     origin.serve("/model", {.size = 4 * MIB, .stall_after = 2 * MIB});
     origin.start();
     MODEL_DL_URL = origin.url("/model");
-    const std::string request = "GET /download-model HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                "\r\nAccept: text/event-stream\r\nAccept-Encoding: gzip, deflate, br, zstd\r\n"
-                                "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Mode: cors\r\n\r\n";
+    const std::string request = "GET /download-model HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n" +
+                                testing::browser_header_lines(port) + "\r\n";
     const int stream = testing::send_raw_text(port, request);
     ASSERT_GE(stream, 0);
     std::string received;

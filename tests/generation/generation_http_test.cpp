@@ -49,11 +49,6 @@ std::vector<Json> events_of(const std::string& body) {
     return events;
 }
 
-// The headers that Chromium and WebKitGTK send with the page's fetch of /generate.
-const std::string BROWSER_HEADERS =
-    "Accept: */*\r\nAccept-Encoding: gzip, deflate, br, zstd\r\nContent-Type: application/json\r\n"
-    "Origin: http://127.0.0.1:{port}\r\nSec-Fetch-Site: same-origin\r\nSec-Fetch-Mode: cors\r\n";
-
 class GenerationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,9 +78,11 @@ protected:
     void write_model() {
         write_note_model(MODEL_PATH);
     }
+    // A client that sends what a browser's fetch sends.
     httplib::Client client() const {
         httplib::Client c("127.0.0.1", port);
         c.set_read_timeout(60, 0);
+        c.set_default_headers(testing::browser_headers(port));
         return c;
     }
     httplib::Result post(const std::string& body, const char* type = "application/json") {
@@ -97,11 +94,10 @@ protected:
     }
     // The same with the headers a browser sends.
     int open_browser_stream(const std::string& body) const {
-        std::string headers = BROWSER_HEADERS;
-        headers.replace(headers.find("{port}"), 6, std::to_string(port));
         return testing::send_raw_text(port, "POST /generate HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                                "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
-                                                "\r\n\r\n" + body);
+                                                "\r\nContent-Type: application/json\r\n" +
+                                                testing::browser_header_lines(port) + "Content-Length: " +
+                                                std::to_string(body.size()) + "\r\n\r\n" + body);
     }
     static std::string read_some(int fd) {
         char buffer[8192];

@@ -44,11 +44,6 @@ struct CountingProducer : EventProducer {
     void stop() override { stopped = true; }
 };
 
-// The request headers that Chromium and WebKitGTK send with a fetch from the page.
-const std::string BROWSER_HEADERS =
-    "Accept: */*\r\nAccept-Encoding: gzip, deflate, br, zstd\r\nAccept-Language: en-US,en;q=0.9\r\n"
-    "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Mode: cors\r\nSec-Fetch-Dest: empty\r\n";
-
 // Sends `text` as it stands; the socket, or -1. Replies are waited for at most
 // two seconds at a time.
 int send_raw(int port, const std::string& text) {
@@ -107,9 +102,11 @@ protected:
         port = app->start_in_background();
     }
 
+    // A client that sends what a browser's fetch sends.
     httplib::Client client() const {
         httplib::Client c("127.0.0.1", port);
         c.set_read_timeout(10, 0);
+        c.set_default_headers(testing::browser_headers(port));
         return c;
     }
 
@@ -406,7 +403,7 @@ TEST_F(ServiceTest, NothingIsCompressedWhateverTheClientOffers) {
     producer->limit = 3;
     for (const char* path : {"/health", "/", "/static/app.js", "/nothing", "/stream"}) {
         SCOPED_TRACE(path);
-        const int fd = send_raw(port, head("GET", path) + BROWSER_HEADERS + "Connection: close\r\n\r\n");
+        const int fd = send_raw(port, head("GET", path) + testing::browser_header_lines(port) + "Connection: close\r\n\r\n");
         ASSERT_GE(fd, 0);
         const std::string reply = read_reply(fd);
         close(fd);
@@ -421,7 +418,7 @@ TEST_F(ServiceTest, NothingIsCompressedWhateverTheClientOffers) {
 TEST_F(ServiceTest, EachEventReachesABrowserWhenItIsProduced) {
     producer->pause = 300ms;
     producer->limit = 5;
-    const int fd = send_raw(port, head("GET", "/stream") + BROWSER_HEADERS + "\r\n");
+    const int fd = send_raw(port, head("GET", "/stream") + testing::browser_header_lines(port) + "\r\n");
     ASSERT_GE(fd, 0);
     // The head and the first event, while the producer has yet to make the rest.
     const std::string first = read_reply(fd, nullptr, [](const std::string& text) {

@@ -75,6 +75,24 @@ int send_raw_request(int port, const std::string& method, const std::string& pat
     return send_raw_text(port, request + "\r\n" + body);
 }
 
+httplib::Headers browser_headers(int port) {
+    return {
+        {"Accept", "*/*"},
+        {"Accept-Encoding", "gzip, deflate, br, zstd"},
+        {"Accept-Language", "en-US,en;q=0.9"},
+        {"Origin", "http://127.0.0.1:" + std::to_string(port)},
+        {"Sec-Fetch-Site", "same-origin"},
+        {"Sec-Fetch-Mode", "cors"},
+        {"Sec-Fetch-Dest", "empty"},
+    };
+}
+
+std::string browser_header_lines(int port) {
+    std::string lines;
+    for (const auto& [name, value] : browser_headers(port)) lines += name + ": " + value + "\r\n";
+    return lines;
+}
+
 Program::Program(const fs::path& home, std::string executable, int standard_output) : home_(home) {
     const std::string out = (home / "stdout.txt").string();
     const std::string err = (home / "stderr.txt").string();

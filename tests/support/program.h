@@ -72,4 +72,10 @@ int send_raw_request(int port, const std::string& method, const std::string& pat
 // The same for a request written out whole by the test (request line, headers, body).
 int send_raw_text(int port, const std::string& text);
 
+// The headers that Chromium and WebKitGTK send with a fetch from the page served on
+// 127.0.0.1:port (Accept-Encoding offering gzip, deflate, br and zstd among them),
+// as header lines for a raw request and as headers for an httplib client.
+std::string browser_header_lines(int port);
+httplib::Headers browser_headers(int port);
+
 }  // namespace quillmere::testing
