@@ -308,22 +308,27 @@ struct App::Impl {
     }
 
     // Answers a refused request with the service's page for `status` and ends its
-    // connection without reading what may follow. Reading stops only once the reply
-    // has been written, when the library lets go of it: a connection already shut
-    // for reading would look gone to the library, which would then write nothing.
+    // connection without reading what may follow: once the page is written (or the
+    // library lets go of a reply without one, to HEAD), the connection is shut for
+    // reading, so the library finds its end instead of a body to read or to drain.
+    // Not before: a connection shut for reading looks gone, and nothing would be
+    // written to it.
     static void refuse(const httplib::Request& req, httplib::Response& res, int status) {
         res.status = status;
         res.set_header("Connection", "close");
         const auto page = std::make_shared<const std::string>(error_page(status));
         const int fd = connection_socket(req);
+        const auto stop_reading = [fd] {
+            if (fd >= 0) shutdown(fd, SHUT_RD);
+        };
         res.set_content_provider(
             page->size(), "text/html; charset=utf-8",
-            [page](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                return sink.write(page->data() + offset, length);
+            [page, stop_reading](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                const bool written = sink.write(page->data() + offset, length);
+                stop_reading();
+                return written;
             },
-            [fd](bool) {
-                if (fd >= 0) shutdown(fd, SHUT_RD);
-            });
+            [stop_reading](bool) { stop_reading(); });
     }
 
     void dispatch(const httplib::Request& req, httplib::Response& res) {

@@ -285,6 +285,9 @@ TEST_F(ModelManagerTest, TheGpuPathIsReportedOnlyWhereThereIsAGpu) {
 }
 
 TEST_F(ModelManagerTest, AWarmUpThatCannotStartLeavesTheModelLoadedAndRecordsNoError) {
+#ifndef __linux__
+    GTEST_SKIP() << "only Linux counts threads against the limit on processes";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     write_note_model(MODEL_PATH);
     init_inference_library();

@@ -450,7 +450,7 @@ TEST_F(ServiceTest, RefusedRequestsAreAnsweredBeforeTheirBodyIsRead) {
         {"one byte over the limit", "Content-Length: " + std::to_string(MAX_BODY_BYTES + 1) + "\r\n", 413},
         {"a length beyond 64 bits", "Content-Length: 99999999999999999999999\r\n", 413},
         {"a length that is no number", "Content-Length: 12abc\r\n", 400},
-        {"two lengths", "Content-Length: 5\r\nContent-Length: 6\r\n", 400},
+        {"a length given twice", "Content-Length: 5\r\nContent-Length: 5\r\n", 400},
         {"a chunked body", "Transfer-Encoding: chunked\r\n", 411},
         {"a body of unstated length", "", 411},
         {"a compressed body", "Content-Encoding: gzip\r\nContent-Length: 100\r\n", 415},
