@@ -3,7 +3,8 @@
 // (note_pane.js) until the finished note shows. Once text is visible it asks the
 // test, through POST /midstream, to take a picture of the window while the note is
 // still being written; at the end it posts what it saw to /report. A note that the
-// random test model ends after a few words is written again.
+// random test model ends after a few words is written again. The probe's note is
+// never exported, so it tells the window that closing loses nothing.
 
 const byId = (id) => document.getElementById(id);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -55,4 +56,6 @@ try {
 } catch (error) {
   report = { failure: String(error) };
 }
+// The note is the probe's, not a clinician's: the window may close without asking.
+window.quillmereHasUnsavedWork = () => false;
 await fetch('/report', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(report) });

@@ -12,10 +12,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import path from 'node:path';
-import { chromium } from 'playwright-core';
 import {
-  BASE, CHROMIUM_ARGS, MODEL_RELATIVE, settings, startProgram, tempDir, waitFor, writeTinyModel,
+  BASE, openPage, screenshot, settings, stopMidStream, waitFor, waitForModelReady,
 } from './harness.mjs';
 
 const config = settings();
@@ -23,15 +21,9 @@ const config = settings();
 // too short to show anything about streaming and is written again.
 const SHORTEST_USEFUL_NOTE = 400;
 
-let home;
-let program;
-let browser;
+let session;
 let page;
 const generateRequests = [];
-
-async function shot(name) {
-  await page.screenshot({ path: path.join(config.screenshots, `streaming-${name}.png`) });
-}
 
 const NOTE_PANE_SCRIPT = fs.readFileSync(new URL('./note_pane.js', import.meta.url), 'utf8');
 
@@ -53,26 +45,17 @@ async function clickGenerateReplacing() {
 }
 
 before(async () => {
-  fs.mkdirSync(config.screenshots, { recursive: true });
-  home = tempDir('quillmere-e2e-streaming-');
-  writeTinyModel(config.modelWriter, path.join(home, MODEL_RELATIVE));
-  program = await startProgram(config.binary, home);
-  browser = await chromium.launch({ executablePath: config.chromium, headless: true, args: CHROMIUM_ARGS });
-  const context = await browser.newContext({ viewport: { width: 1440, height: 920 } });
-  page = await context.newPage();
-  page.on('request', async (request) => {
+  session = await openPage(config, { viewport: { width: 1440, height: 920 } });
+  page = session.page;
+  page.on('request', (request) => {
     if (request.url() === `${BASE}/generate`) generateRequests.push(request);
   });
-  await page.goto(`${BASE}/`);
-  await waitFor(async () => (await page.locator('#status-text').textContent()) === 'Model ready',
-    { timeout: 60000, what: 'the model to be ready' });
+  await waitForModelReady(page);
   await page.fill('#notes', 'Client reports work stress; practised box breathing; sleep improving.');
 });
 
 after(async () => {
-  await browser?.close();
-  await program?.stop();
-  if (!config.keepTemp && home) fs.rmSync(home, { recursive: true, force: true });
+  await session?.close();
 });
 
 test('the note appears piece by piece while the model writes it', { timeout: 240000 }, async (t) => {
@@ -87,7 +70,7 @@ test('the note appears piece by piece while the model writes it', { timeout: 240
       { timeout: 120000, what: 'the first text or the finished note' });
     if (!(await page.locator('#sections').isVisible())) {
       const shown = (await page.locator('#stream-text').textContent()).length;
-      await shot('mid-stream');
+      await screenshot(page, 'streaming-mid-stream');
       midStream = { shown, stillStreaming: await page.locator('#stream-view').isVisible() };
     }
     // The watcher samples at animation frames: wait until it has seen the finished note too.
@@ -115,26 +98,19 @@ test('the note appears piece by piece while the model writes it', { timeout: 240
 });
 
 test('Stop, then Generate at once: the model is free and the next note streams', { timeout: 240000 }, async () => {
-  let stopped = false;
-  for (let attempt = 1; attempt <= 5 && !stopped; attempt++) {
-    await clickGenerateReplacing();
-    await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0 || page.locator('#sections').isVisible(),
-      { timeout: 120000, what: 'the first text' });
-    await page.keyboard.press('Escape');
-    await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop to take effect' });
-    stopped = /^Stopped/.test(await page.locator('#elapsed').textContent());
-  }
-  assert.ok(stopped, 'a note was stopped while it was being written');
+  await stopMidStream(page);
+  assert.match(await page.locator('#elapsed').textContent(), /^Stopped/, 'a note was stopped while it was being written');
 
+  // The page asks before it replaces the stopped note; the request goes out once
+  // that is answered, while the stopped note may still be finishing its token.
+  const reply = page.waitForResponse(`${BASE}/generate`);
   await clickGenerateReplacing();
-  await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0 ||
-      await page.locator('#sections').isVisible() || await page.locator('#note-message').isVisible(),
-    { timeout: 120000, what: 'the next note or a refusal' });
-  await shot('after-stop');
-  assert.equal(await page.locator('#note-message').isVisible(), false,
-    `no refusal: ${await page.locator('#note-message').textContent()}`);
+  assert.equal((await reply).status(), 200, 'the next note was not refused');
+  await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0 || page.locator('#sections').isVisible(),
+    { timeout: 120000, what: 'the next note' });
+  await screenshot(page, 'streaming-after-stop');
   await waitFor(() => page.locator('#sections').isVisible(), { timeout: 120000, what: 'the next note to finish' });
   assert.match(await page.locator('#elapsed').textContent(), /^Written in/);
-  const response = await generateRequests.at(-1).response();
-  assert.equal(response.status(), 200);
+  assert.equal(await page.locator('#note-message').isVisible(), false);
+  assert.deepEqual(session.errors, []);
 });
