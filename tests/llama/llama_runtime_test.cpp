@@ -185,6 +185,62 @@ TEST_F(LlamaRuntimeTest, TemplatesTokenisesAndGeneratesOnEachArchitecture) {
   }
 }
 
+// The production family as the runtime reads it. The file has no key or value
+// weights for its last layers, so it loads only if they read those of earlier layers;
+// its special tokens keep their types (the thought-channel markers are user-defined
+// tokens, which always show as text); its end of turn ends generation; and text goes
+// through its BPE vocabulary and back unchanged.
+TEST_F(LlamaRuntimeTest, Gemma4LoadsWithItsLayoutAndVocabulary) {
+  const TinyGgufOptions options = tiny_gguf_options(TinyArchitecture::Gemma4);
+  llama_model_ptr model = load(options);
+  ASSERT_TRUE(model) << "llama.cpp did not load the gemma4 model";
+  char value[64] = "";
+  llama_model_meta_val_str(model.get(), "general.architecture", value, sizeof value);
+  EXPECT_STREQ(value, "gemma4");
+  llama_model_meta_val_str(model.get(), "gemma4.attention.shared_kv_layers", value, sizeof value);
+  EXPECT_STREQ(value, "6");
+  EXPECT_EQ(llama_model_n_layer(model.get()), 12);
+  EXPECT_EQ(llama_model_n_swa(model.get()), static_cast<int>(options.sliding_window));
+  EXPECT_STREQ(llama_model_chat_template(model.get(), nullptr), GEMMA4_CHAT_TEMPLATE);
+
+  const llama_vocab* vocab = llama_model_get_vocab(model.get());
+  EXPECT_EQ(llama_vocab_type(vocab), LLAMA_VOCAB_TYPE_BPE);
+  EXPECT_EQ(llama_vocab_bos(vocab), token_id(vocab, "<bos>"));
+  EXPECT_EQ(llama_vocab_eos(vocab), token_id(vocab, "<eos>"));
+  for (const SpecialToken& special : GEMMA4_SPECIAL_TOKENS) {
+    SCOPED_TRACE(special.text);
+    const llama_token id = token_id(vocab, special.text);
+    ASSERT_NE(id, LLAMA_TOKEN_NULL);
+    const auto attributes = llama_vocab_get_attr(vocab, id);
+    if (llama_vocab_is_eog(vocab, id)) {
+      // llama.cpp makes every token that ends generation a control token (<|tool_response> too).
+      EXPECT_NE(attributes & LLAMA_TOKEN_ATTR_CONTROL, 0);
+      continue;
+    }
+    EXPECT_EQ((attributes & LLAMA_TOKEN_ATTR_CONTROL) != 0, special.control);
+    EXPECT_EQ((attributes & LLAMA_TOKEN_ATTR_USER_DEFINED) != 0, !special.control);
+  }
+  EXPECT_TRUE(llama_vocab_is_eog(vocab, token_id(vocab, "<turn|>")));
+  EXPECT_TRUE(llama_vocab_is_eog(vocab, token_id(vocab, "<eos>")));
+  EXPECT_FALSE(llama_vocab_is_eog(vocab, token_id(vocab, "<|channel>")));
+
+  const std::string text = "<|turn>user\nthe client reported better sleep<turn|>\n<|channel>thought\n<channel|>"
+                           "caf\xC3\xA9 \xE2\x80\x94 5";
+  const std::vector<llama_token> tokens = tokenize(vocab, text, /*add_special=*/false);
+  for (const char* marker : {"<|turn>", "<turn|>", "<|channel>", "<channel|>"}) {
+    EXPECT_EQ(std::count(tokens.begin(), tokens.end(), token_id(vocab, marker)), 1) << marker;
+  }
+  EXPECT_EQ(std::count(tokens.begin(), tokens.end(), token_id(vocab, "\xE2\x96\x81" "client")), 1)
+      << "the merges did not build a spaced word";
+  EXPECT_EQ(detokenize(vocab, tokens), text);
+
+  std::vector<llama_token> prompt = tokenize(vocab, text, /*add_special=*/true);
+  ASSERT_EQ(prompt.front(), llama_vocab_bos(vocab));
+  const std::vector<llama_token> first = generate(model.get(), prompt, 7, 12);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(generate(model.get(), prompt, 7, 12), first) << "the same seed sampled different tokens";
+}
+
 struct RoundTripCase {
   const char* name;
   std::vector<std::string> control_tokens;

@@ -37,9 +37,8 @@ TinyGgufOptions note_model_options(const std::filesystem::path& path, TinyArchit
     std::set<std::string> words;
     add_words(SYSTEM_PROMPT, words);
     add_words(USER_PROMPT_TEXTS, words);
-    TinyGgufOptions options;
+    TinyGgufOptions options = tiny_gguf_options(architecture);
     options.path = path;
-    options.architecture = architecture;
     options.words.assign(words.begin(), words.end());
     return options;
 }

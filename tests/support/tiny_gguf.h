@@ -3,8 +3,13 @@
 // repository. The model is a few hundred kilobytes: a llama (or Gemma 3 style, with
 // sliding-window attention) network of two small layers, a byte-fallback SentencePiece
 // vocabulary of a few hundred tokens, control tokens for the chat turns, and a chat
-// template. Its output is random text, but every path of loading, templating,
-// tokenising, decoding and sampling runs for real.
+// template; or a network of the production model's own family (`gemma4`) with every
+// feature its file switches on, at small sizes. Its output is random text, but every
+// path of loading, templating, tokenising, decoding and sampling runs for real.
+//
+// The same writer makes the production model's full shape for the real-size benchmark:
+// the tensors are generated, quantised and written one after another, so a file of
+// several gigabytes never sits in memory.
 //
 // Threading: write_tiny_gguf touches only its own ggml and gguf contexts and the file
 // it is given; calls for different paths may run at once.
@@ -21,6 +26,21 @@ enum class TinyArchitecture {
   Llama,   // "llama": rotary attention over the whole context
   Gemma3,  // "gemma3": sliding-window attention (window `sliding_window`) on five of
            // every six layers, so with two layers every layer slides
+  // "gemma4", the production model's family as its E-series files set it up:
+  // sliding-window layers with a global layer every `global_layer_interval`-th (wider
+  // heads, proportional rotary embedding), per-layer input embeddings, the last
+  // `shared_kv_layers` layers reading the keys and values of the last layers that have
+  // their own, a tied output, a final logit soft cap, and the family's "gemma4" BPE
+  // vocabulary with its real special tokens and token types (GEMMA4_SPECIAL_TOKENS).
+  // `control_tokens` and `end_of_turn_token` do not apply: the vocabulary is the family's.
+  Gemma4,
+};
+
+// How the weights are stored.
+enum class TinyWeights {
+  F32,     // every tensor in 32-bit floats
+  Q4_K_M,  // llama.cpp's Q4_K_M mix: Q4_K, with Q6_K for the tied embedding and for
+           // half of the value and feed-forward down projections; norms stay F32
 };
 
 // Gemma-style chat template: llama.cpp recognises its built-in "gemma" format from the
@@ -34,6 +54,20 @@ extern const std::vector<std::string> GEMMA_CONTROL_TOKENS;  // <start_of_turn>,
 extern const char* const TURN_CHAT_TEMPLATE;
 extern const std::vector<std::string> TURN_CONTROL_TOKENS;  // <|turn>, <turn|>, <|channel>, <channel|>
 
+// The gemma4 family's special tokens as its converted files mark them: most are
+// control tokens, which text never shows, but the thought-channel and tool markers are
+// user-defined tokens, which llama.cpp always renders as text, so that a chat parser
+// can read them.
+struct SpecialToken {
+  const char* text;
+  bool control;  // false: user-defined
+};
+extern const std::vector<SpecialToken> GEMMA4_SPECIAL_TOKENS;
+// The gemma4 family's chat template, reduced to its text-only path: a system turn, the
+// message turns, and a model turn that closes an empty thought channel unless
+// `enable_thinking` is set.
+extern const char* const GEMMA4_CHAT_TEMPLATE;
+
 struct TinyGgufOptions {
   std::filesystem::path path;  // where the file goes; required
   TinyArchitecture architecture = TinyArchitecture::Llama;
@@ -44,7 +78,18 @@ struct TinyGgufOptions {
   std::uint32_t head_count_kv = 2;
   std::uint32_t feed_forward_length = 128;
   std::uint32_t context_length = 8192;  // the context the model claims to be trained for
-  std::uint32_t sliding_window = 16;    // Gemma3 only
+  std::uint32_t sliding_window = 16;    // Gemma3 and Gemma4
+  std::uint32_t head_length = 0;        // 0: embedding_length / head_count (Gemma4: of the sliding layers)
+  // Gemma4 only (tiny_gguf_options(TinyArchitecture::Gemma4) gives a consistent set).
+  std::uint32_t global_head_length = 32;
+  std::uint32_t global_layer_interval = 6;  // layers interval-1, 2*interval-1, ... are global
+  std::uint32_t shared_kv_layers = 6;
+  std::uint32_t per_layer_embedding_length = 8;
+  float final_logit_softcap = 30.0f;
+  // Gemma4: at least this many tokens, padded with pieces no merge reaches (a real
+  // vocabulary's size sets the cost of the output layer and of sampling).
+  std::uint32_t vocabulary_size = 0;
+  TinyWeights weights = TinyWeights::F32;
   // Control tokens, placed right after <unk>, <s> and </s> in this order; the
   // tokenizer reads each as one token when special tokens are parsed.
   std::vector<std::string> control_tokens = GEMMA_CONTROL_TOKENS;
@@ -62,6 +107,10 @@ struct TinyGguf {
   std::int32_t vocabulary_size = 0;
   std::vector<std::string> tokens;  // token texts by id (SentencePiece spelling, "▁" for space)
 };
+
+// The defaults for one architecture: those of TinyGgufOptions for Llama and Gemma3; for
+// Gemma4 twelve layers, every sixth global, the last six sharing keys and values.
+TinyGgufOptions tiny_gguf_options(TinyArchitecture architecture);
 
 // Writes the model described by `options` to `options.path` (through a temporary file
 // beside it, renamed into place) and describes what was written. Throws
