@@ -41,6 +41,17 @@ std::string token_text(const llama_vocab* vocab, llama_token token) {
     return text;
 }
 
+// The token that stands for `marker` when the vocabulary holds it whole, as a control
+// token or as a user-defined one (one that always shows its text).
+std::optional<llama_token> marker_token(const llama_vocab* vocab, std::string_view marker) {
+    llama_token tokens[2];
+    const int n = llama_tokenize(vocab, marker.data(), static_cast<int>(marker.size()), tokens, 2, false, true);
+    if (n != 1) return std::nullopt;
+    const auto attributes = llama_vocab_get_attr(vocab, tokens[0]);
+    if (!(attributes & (LLAMA_TOKEN_ATTR_CONTROL | LLAMA_TOKEN_ATTR_USER_DEFINED))) return std::nullopt;
+    return tokens[0];
+}
+
 }  // namespace
 
 std::vector<llama_token> tokenize_prompt(const llama_vocab* vocab, const std::string& text) {
@@ -74,7 +85,11 @@ Completion::Completion(ModelInstance& instance, PromptTokens prompt, SamplingSet
       vocab_(llama_model_get_vocab(instance.model.get())),
       settings_(settings),
       prompt_(std::move(prompt.tokens)),
-      shared_prefix_(std::min(prompt.shared_prefix, prompt_.size())) {}
+      shared_prefix_(std::min(prompt.shared_prefix, prompt_.size())) {
+    for (const std::string_view marker : {THOUGHT_OPEN, THOUGHT_CLOSE}) {
+        if (const auto token = marker_token(vocab_, marker)) thought_markers_.push_back(*token);
+    }
+}
 
 Completion::~Completion() {
     // A token handed out but never decoded is simply not in the cache.
@@ -91,7 +106,7 @@ void Completion::decode(const llama_token* tokens, std::size_t count) {
     // then split the same way whether or not its shared part was reused.
     const std::size_t batch = std::max<std::size_t>(1, llama_n_ubatch(ctx));
     for (std::size_t done = 0; done < count;) {
-        if (warming_ && instance_.superseded) throw std::runtime_error("The model was reloaded during the warm-up.");
+        if (interrupted_ && interrupted_()) throw CompletionInterrupted("The completion was interrupted.");
         const std::size_t n = std::min(batch, count - done);
         const int status = llama_decode(ctx, llama_batch_get_one(const_cast<llama_token*>(tokens + done), static_cast<int>(n)));
         if (status != 0) {
@@ -116,6 +131,11 @@ void Completion::start() {
     load_prompt();
     llama_sampler_chain_params params = llama_sampler_chain_default_params();
     sampler_.reset(llama_sampler_chain_init(params));
+    if (!settings_.logit_bias.empty()) {
+        llama_sampler_chain_add(sampler_.get(),
+                                llama_sampler_init_logit_bias(llama_vocab_n_tokens(vocab_), static_cast<int32_t>(settings_.logit_bias.size()),
+                                                              settings_.logit_bias.data()));
+    }
     llama_sampler_chain_add(sampler_.get(), llama_sampler_init_top_p(settings_.top_p, 1));
     llama_sampler_chain_add(sampler_.get(), llama_sampler_init_temp(settings_.temperature));
     llama_sampler_chain_add(sampler_.get(), llama_sampler_init_dist(settings_.seed));
@@ -123,7 +143,6 @@ void Completion::start() {
 
 void Completion::warm() {
     ended_ = true;
-    warming_ = true;
     if (shared_prefix_ == 0 || prompt_.size() >= llama_n_ctx(instance_.context.get())) return;
     // The shared part and one token more (load_prompt always decodes one token
     // past the boundary); the next note cuts back to the boundary.
@@ -136,11 +155,17 @@ void Completion::warm() {
 // perhaps more) is cut back to the boundary, so a warm note decodes exactly the
 // batches a fresh context would and produces the very same logits; the few
 // tokens the notes may share beyond it are read again.
+//
+// A sliding-window memory cannot be cut back: it continues from a copy of its
+// state saved at the boundary. A restored memory holds its cells in other places
+// than the decode left them, and the arithmetic over them rounds differently, so
+// a cold note restores the copy it has just saved as well: warm and cold notes
+// then continue from the same memory and give the same tokens.
 void Completion::load_prompt() {
     llama_context* ctx = instance_.context.get();
     const bool sliding_window = llama_model_n_swa(instance_.model.get()) > 0;
     auto& cached = instance_.cached_tokens;
-    auto& saved = instance_.checkpoint_tokens;
+    const auto& saved = instance_.checkpoint_tokens;
     // At least the last prompt token is decoded, so that its logits are fresh.
     const std::size_t boundary = std::min(shared_prefix_, prompt_.size() - 1);
     const auto holds_boundary = [&](const std::vector<llama_token>& tokens) {
@@ -154,35 +179,51 @@ void Completion::load_prompt() {
                llama_memory_seq_rm(llama_get_memory(ctx), 0, static_cast<llama_pos>(boundary), -1)) {
         cached.resize(boundary);
         start = boundary;
+    } else if (sliding_window && holds_boundary(saved) && saved.size() == boundary && restore_checkpoint()) {
+        start = boundary;
     } else {
-        // A sliding-window memory has dropped old positions and cannot be cut
-        // back: restore the state saved at the boundary, or read everything.
         forget_cache();
-        if (holds_boundary(saved) && saved.size() == boundary &&
-            llama_state_seq_set_data(ctx, instance_.checkpoint_state.data(), instance_.checkpoint_state.size(), 0) != 0) {
-            cached = saved;
-            start = boundary;
-        } else {
-            forget_cache();
-        }
     }
     reused_ = static_cast<int>(start);
 
     if (start < boundary) {
-        decode(prompt_.data() + start, boundary - start);
-        start = boundary;
-        if (sliding_window && !(holds_boundary(saved) && saved.size() == boundary)) {
-            const std::size_t size = llama_state_seq_get_size(ctx, 0);
-            instance_.checkpoint_state.resize(size);
-            if (llama_state_seq_get_data(ctx, instance_.checkpoint_state.data(), size, 0) == size) {
-                saved.assign(prompt_.begin(), prompt_.begin() + static_cast<long>(boundary));
-            } else {
-                saved.clear();
-                instance_.checkpoint_state.clear();
-            }
+        decode(prompt_.data(), boundary);
+        if (sliding_window && save_checkpoint(boundary) && !restore_checkpoint()) {
+            decode(prompt_.data(), boundary);  // the memory was cleared for a restore that failed
         }
     }
-    decode(prompt_.data() + start, prompt_.size() - start);
+    decode(prompt_.data() + boundary, prompt_.size() - boundary);
+}
+
+// REQUIRES: the context holds exactly the prompt's first `boundary` tokens.
+bool Completion::save_checkpoint(std::size_t boundary) {
+    llama_context* ctx = instance_.context.get();
+    auto& state = instance_.checkpoint_state;
+    const std::size_t size = llama_state_seq_get_size(ctx, 0);
+    state.resize(size);
+    if (llama_state_seq_get_data(ctx, state.data(), size, 0) != size) {
+        instance_.checkpoint_tokens.clear();
+        state.clear();
+        return false;
+    }
+    instance_.checkpoint_tokens.assign(prompt_.begin(), prompt_.begin() + static_cast<long>(boundary));
+    return true;
+}
+
+// Replaces the memory with the saved state; on failure the memory is empty.
+bool Completion::restore_checkpoint() {
+    forget_cache();
+    const auto& state = instance_.checkpoint_state;
+    if (llama_state_seq_set_data(instance_.context.get(), state.data(), state.size(), 0) == 0) {
+        forget_cache();
+        return false;
+    }
+    instance_.cached_tokens = instance_.checkpoint_tokens;
+    return true;
+}
+
+bool Completion::is_thought_marker(llama_token token) const {
+    return std::find(thought_markers_.begin(), thought_markers_.end(), token) != thought_markers_.end();
 }
 
 std::optional<std::string> Completion::next_piece() {
@@ -205,13 +246,18 @@ std::optional<std::string> Completion::next_piece() {
     if (llama_vocab_is_eog(vocab_, token)) return finish();
     generated_.push_back(token);
     undecoded_ = token;
-    if (llama_vocab_is_control(vocab_, token)) return pieces_.control(special_text(vocab_, token));
+    if (llama_vocab_is_control(vocab_, token) || is_thought_marker(token)) {
+        return pieces_.control(special_text(vocab_, token));
+    }
     return pieces_.text(token_text(vocab_, token));
 }
 
 void warm_prompt_prefix(ModelInstance& instance, const std::string& system) {
     if (!instance.model || !instance.context || instance.superseded) return;
-    Completion(instance, system, "", SamplingSettings{}).warm();
+    Completion warm_up(instance, system, "", SamplingSettings{});
+    // A warm-up gives way as soon as its instance is superseded (a reload).
+    warm_up.set_interrupt([&instance] { return instance.superseded.load(); });
+    warm_up.warm();
 }
 
 }  // namespace quillmere

@@ -7,6 +7,10 @@
 // that every prompt shares; where neither applies the whole prompt is read
 // again. The context never continues from a state that does not match its tokens.
 //
+// A completion can be told to give up: it asks its interrupt check before each
+// decode (every micro-batch of the prompt, every generated token) and throws
+// CompletionInterrupted when the answer is yes.
+//
 // REQUIRES: the caller holds the instance's completion_lock for the whole life
 // of a Completion (and of warm_prompt_prefix).
 #pragma once
@@ -16,7 +20,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +33,12 @@ struct SamplingSettings {
     float top_p = 0.9f;
     int max_new_tokens = 2048;
     std::uint32_t seed = LLAMA_DEFAULT_SEED;  // random
+    std::vector<llama_logit_bias> logit_bias;  // none, except in tests that steer a random model
+};
+
+// The interrupt check said yes: nobody waits for this completion any longer.
+struct CompletionInterrupted : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // A prompt as the model reads it: the tokens of its templated text, and how many
@@ -58,6 +70,10 @@ public:
     // Decodes only the part of the prompt that every prompt with this system
     // message shares, leaving it in the cache; generates nothing.
     void warm();
+    // Asked before each decode; yes ends the completion.
+    void set_interrupt(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
+    // Whether the completion is inside a thought channel: its pieces are hidden.
+    bool in_thought() const { return pieces_.in_thought(); }
 
     int prompt_token_count() const { return static_cast<int>(prompt_.size()); }
     int reused_token_count() const { return reused_; }
@@ -67,6 +83,9 @@ private:
     void load_prompt();
     void decode(const llama_token* tokens, std::size_t count);
     void forget_cache();
+    bool save_checkpoint(std::size_t boundary);
+    bool restore_checkpoint();
+    bool is_thought_marker(llama_token token) const;
 
     ModelInstance& instance_;
     const llama_vocab* vocab_;
@@ -79,8 +98,9 @@ private:
     llama_sampler_ptr sampler_;
     std::optional<llama_token> undecoded_;  // sampled, handed out, not yet decoded
     TextPieces pieces_;
+    std::vector<llama_token> thought_markers_;  // the vocabulary's <|channel> and <channel|>
+    std::function<bool()> interrupted_;
     bool ended_ = false;
-    bool warming_ = false;  // a warm-up gives way as soon as its instance is superseded
 };
 
 // Decodes the part of the templated prompt that every note shares, so that the

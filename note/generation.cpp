@@ -6,8 +6,14 @@
 // the lock and its model reference as soon as its stream ends in any way.
 //
 // A note finds the lock taken: it waits while the warm-up holds it, or a note
-// whose client has gone (that note ends within the token it is decoding); it is
+// whose client has gone (that note ends within the decode it is running); it is
 // refused while another note is really being written.
+//
+// Reading the prompt and writing text the model keeps hidden (a thought channel)
+// produce no event, so no failed write would tell that the client has gone: the
+// completion asks before each decode whether the client is still there, and the
+// stream ends without a word when it is not. A reply that shows no text at all is
+// not a note: the stream ends with an error event that says so.
 #include "note/generation.h"
 
 #include "model/model_manager.h"
@@ -28,6 +34,8 @@ namespace {
 
 std::atomic<std::uint32_t> g_seed{LLAMA_DEFAULT_SEED};
 std::atomic<int> g_token_limit{SamplingSettings{}.max_new_tokens};
+std::mutex g_logit_bias_lock;  // guards g_logit_bias
+std::vector<llama_logit_bias> g_logit_bias;
 
 const std::string& system_prompt() {
     static const std::string text(SYSTEM_PROMPT);
@@ -57,14 +65,31 @@ public:
                 SamplingSettings settings;
                 settings.seed = g_seed;
                 settings.max_new_tokens = g_token_limit;
+                {
+                    std::lock_guard lock(g_logit_bias_lock);
+                    settings.logit_bias = g_logit_bias;
+                }
                 completion_ = std::make_unique<Completion>(*instance_, std::move(prompt_), settings);
+                completion_->set_interrupt(client_gone);
                 completion_->start();
             }
             while (auto piece = completion_->next_piece()) {
-                if (!piece->empty()) return Json{{"token", std::move(*piece)}};
+                if (!piece->empty()) {
+                    wrote_text_ = wrote_text_ || !is_blank(*piece);
+                    return Json{{"token", std::move(*piece)}};
+                }
             }
+            const bool ended_in_thought = completion_->in_thought();
             release();
+            if (!wrote_text_) {
+                return Json{{"error", ended_in_thought
+                                          ? "No note was written: the model kept its whole reply in its hidden thought channel."
+                                          : "No note was written: the model ended its reply without writing any text."}};
+            }
             return Json{{"done", true}};
+        } catch (const CompletionInterrupted&) {
+            release();  // the client has gone: nobody reads an event
+            return std::nullopt;
         } catch (const std::exception& failure) {
             release();
             return Json{{"error", failure.what()}};
@@ -90,6 +115,7 @@ private:
     std::unique_lock<std::mutex> lock_;  // the instance's completion lock, held while streaming
     PromptTokens prompt_;
     std::unique_ptr<Completion> completion_;
+    bool wrote_text_ = false;  // a token event with more than white space was sent
 };
 
 // Whether the note that holds the completion lock has said that its client is gone.
@@ -194,5 +220,9 @@ void warm_in_background(std::shared_ptr<ModelInstance> instance) {
 
 void set_generation_seed(std::uint32_t seed) { g_seed = seed; }
 void set_generation_token_limit(int limit) { g_token_limit = limit; }
+void set_generation_logit_bias(std::vector<llama_logit_bias> bias) {
+    std::lock_guard lock(g_logit_bias_lock);
+    g_logit_bias = std::move(bias);
+}
 
 }  // namespace quillmere

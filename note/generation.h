@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace quillmere {
 
@@ -18,9 +19,11 @@ Reply generate(const Request& request);
 // when no thread can be started; the instance is then not left warming.
 void warm_in_background(std::shared_ptr<ModelInstance> instance);
 
-// Test seams: the sampling seed (by default a random one) and the limit on new
-// tokens (by default 2048) of every later note.
+// Test seams: the sampling seed (by default a random one), the limit on new
+// tokens (by default 2048) and a bias on chosen tokens' logits (by default none)
+// of every later note.
 void set_generation_seed(std::uint32_t seed);
 void set_generation_token_limit(int limit);
+void set_generation_logit_bias(std::vector<llama_logit_bias> bias);
 
 }  // namespace quillmere

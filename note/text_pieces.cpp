@@ -24,8 +24,8 @@ std::size_t incomplete_tail(const std::string& text) {
 }  // namespace
 
 std::string TextPieces::control(std::string_view marker) {
-    if (marker == "<|channel>") in_thought_ = true;
-    if (marker == "<channel|>") in_thought_ = false;
+    if (marker == THOUGHT_OPEN) in_thought_ = true;
+    if (marker == THOUGHT_CLOSE) in_thought_ = false;
     return {};
 }
 

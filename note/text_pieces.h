@@ -9,14 +9,21 @@
 
 namespace quillmere {
 
+// The markers that open and close a thought channel.
+constexpr std::string_view THOUGHT_OPEN = "<|channel>";
+constexpr std::string_view THOUGHT_CLOSE = "<channel|>";
+
 class TextPieces {
 public:
-    // A control token, given by its marker text (such as "<|channel>").
+    // A control token or a thought-channel marker, given by its text (such as
+    // "<|channel>"; a family may store its markers as tokens that show as text).
     std::string control(std::string_view marker);
     // An ordinary token's text.
     std::string text(std::string_view piece);
     // What is still held back when the completion ends, as it is.
     std::string finish();
+    // Whether a thought channel is open: what comes now is hidden.
+    bool in_thought() const { return in_thought_; }
 
 private:
     std::string held_;

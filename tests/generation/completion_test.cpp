@@ -25,6 +25,8 @@ TEST(ChatLayout, TurnMarkerTemplatesAreLaidOutAsTheirTemplateRendersThem) {
     const std::string closing = plain + "{% if not enable_thinking %}{{ '<|channel>thought\\n<channel|>' }}{% endif %}";
     EXPECT_EQ(lay_out_chat_with_template(closing.c_str(), "S", "U"),
               "<|turn>system\nS<turn|>\n<|turn>user\nU<turn|>\n<|turn>model\n<|channel>thought\n<channel|>");
+    EXPECT_EQ(lay_out_chat_with_template(GEMMA4_CHAT_TEMPLATE, " S\n", "U"),
+              "<|turn>system\nS<turn|>\n<|turn>user\nU<turn|>\n<|turn>model\n<|channel>thought\n<channel|>");
 }
 
 TEST(ChatLayout, OtherTemplatesGoThroughLlamaCpp) {
@@ -86,6 +88,21 @@ TEST_P(CompletionTest, ReusedPrefixesGiveTheTokensOfAFreshContext) {
     }
 }
 
+TEST_P(CompletionTest, AnInterruptedPromptLeavesTheContextFitForTheNextNote) {
+    const auto path = write_model("model.gguf");
+    auto instance = load(path);
+    const std::string user = build_user_prompt(record("Client reports better sleep.", "J.D."));
+    {
+        std::lock_guard lock(instance->completion_lock);
+        Completion interrupted(*instance, SYSTEM, user, SamplingSettings{});
+        int checks = 0;
+        interrupted.set_interrupt([&checks] { return ++checks == 3; });  // two micro-batches in
+        EXPECT_THROW(interrupted.start(), CompletionInterrupted);
+        EXPECT_EQ(checks, 3);
+    }
+    EXPECT_EQ(run(*instance, user), run(*load(path), user));
+}
+
 TEST_P(CompletionTest, APromptThatDoesNotFitFailsAndTheNextOneWorks) {
     auto instance = load(write_model("model.gguf"));
     std::lock_guard lock(instance->completion_lock);
@@ -107,8 +124,15 @@ TEST_P(CompletionTest, APromptThatDoesNotFitFailsAndTheNextOneWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Architectures, CompletionTest,
-                         ::testing::Values(TinyArchitecture::Llama, TinyArchitecture::Gemma3),
-                         [](const auto& info) { return info.param == TinyArchitecture::Llama ? "Llama" : "SlidingWindow"; });
+                         ::testing::Values(TinyArchitecture::Llama, TinyArchitecture::Gemma3, TinyArchitecture::Gemma4),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case TinyArchitecture::Llama: return "Llama";
+                                 case TinyArchitecture::Gemma3: return "SlidingWindow";
+                                 case TinyArchitecture::Gemma4: return "Gemma4";
+                             }
+                             return "Unknown";
+                         });
 
 }  // namespace
 }  // namespace quillmere

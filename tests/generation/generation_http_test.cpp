@@ -8,14 +8,10 @@
 #include "note/system_prompt.h"
 #include "note/user_prompt.h"
 #include "support/note_model.h"
-#include "support/paced_events.h"
-#include "support/program.h"
+#include "support/note_service.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,96 +23,14 @@ namespace quillmere {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::TempDir;
+using testing::events_of;
+using testing::read_until;
 
-constexpr int TOKEN_LIMIT = 48;  // keeps each note short on the tiny model
 const std::string NOTES_BODY = R"({"client_id": "J.D.", "session_type": "In person", "notes": "Client reports work stress."})";
 
-// Splits a stream body into its events, checking the framing of each.
-std::vector<Json> events_of(const std::string& body) {
-    std::vector<Json> events;
-    std::size_t at = 0;
-    while (at < body.size()) {
-        EXPECT_EQ(body.compare(at, 6, "data: "), 0) << body.substr(at, 40);
-        const std::size_t end = body.find("\n\n", at);
-        EXPECT_NE(end, std::string::npos);
-        if (end == std::string::npos) break;
-        const std::string line = body.substr(at + 6, end - at - 6);
-        EXPECT_EQ(line.find('\n'), std::string::npos);
-        events.push_back(parse_json(line));
-        at = end + 2;
-    }
-    return events;
-}
-
-class GenerationTest : public ::testing::Test {
+class GenerationTest : public testing::NoteServiceTest {
 protected:
-    void SetUp() override {
-        setenv("HOME", home.path().c_str(), 1);
-        prepare_data_dir();
-        init_model_state();
-        set_instance_loaded_hook(nullptr);
-        set_generation_seed(4321);
-        set_generation_token_limit(TOKEN_LIMIT);
-        std::filesystem::create_directories(MODEL_DIR);
-        app = std::make_unique<App>((home.path() / "t").string(), (home.path() / "s").string());
-        app->route("GET", "/health", health);
-        app->route("GET", "/reload-model", reload_model_route);
-        app->route("POST", "/generate", generate);
-        app->route("POST", "/slow-generate", [](const Request& request) {
-            Reply reply = generate(request);
-            if (reply.events) reply.events = std::make_shared<testing::PacedEvents>(reply.events, 300ms);
-            return reply;
-        });
-        port = app->start_in_background();
-    }
-    void TearDown() override {
-        app.reset();
-        set_generation_token_limit(2048);
-        set_instance_factory(nullptr);
-    }
-    void write_model() {
-        write_note_model(MODEL_PATH);
-    }
-    // A client that sends what a browser's fetch sends.
-    httplib::Client client() const {
-        httplib::Client c("127.0.0.1", port);
-        c.set_read_timeout(60, 0);
-        c.set_default_headers(testing::browser_headers(port));
-        return c;
-    }
-    httplib::Result post(const std::string& body, const char* type = "application/json") {
-        return client().Post("/generate", body, type);
-    }
-    // A raw connection that posts a note, to read its stream at its own pace.
-    int open_stream(const std::string& body, const std::string& path = "/generate") const {
-        return testing::send_raw_request(port, "POST", path, body);
-    }
-    // The same with the headers a browser sends.
-    int open_browser_stream(const std::string& body) const {
-        return testing::send_raw_text(port, "POST /generate HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                                "\r\nContent-Type: application/json\r\n" +
-                                                testing::browser_header_lines(port) + "Content-Length: " +
-                                                std::to_string(body.size()) + "\r\n\r\n" + body);
-    }
-    static std::string read_some(int fd) {
-        char buffer[8192];
-        const auto n = recv(fd, buffer, sizeof buffer, 0);
-        return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
-    }
-    static std::string read_until(int fd, const std::string& marker) {
-        std::string text;
-        while (text.find(marker) == std::string::npos) {
-            const std::string more = read_some(fd);
-            if (more.empty()) break;
-            text += more;
-        }
-        return text;
-    }
-
-    TempDir home;
-    std::unique_ptr<App> app;
-    int port = 0;
+    void write_model() { write_note_model(MODEL_PATH); }
 };
 
 TEST_F(GenerationTest, ChecksRunInTheirOrderBeforeAnyStream) {
