@@ -228,11 +228,6 @@ bool Completion::is_thought_marker(llama_token token) const {
 
 std::optional<std::string> Completion::next_piece() {
     if (ended_) return std::nullopt;
-    if (undecoded_) {
-        const llama_token token = *undecoded_;
-        undecoded_.reset();
-        decode(&token, 1);
-    }
     const auto finish = [&]() -> std::optional<std::string> {
         ended_ = true;
         // Bytes that never completed a character are handed over as they are.
@@ -240,7 +235,13 @@ std::optional<std::string> Completion::next_piece() {
         if (rest.empty()) return std::nullopt;
         return rest;
     };
+    // At the limit the last token is not decoded: nothing would read its result.
     if (static_cast<int>(generated_.size()) >= max_new_) return finish();
+    if (undecoded_) {
+        const llama_token token = *undecoded_;
+        undecoded_.reset();
+        decode(&token, 1);
+    }
 
     const llama_token token = llama_sampler_sample(sampler_.get(), instance_.context.get(), -1);
     if (llama_vocab_is_eog(vocab_, token)) return finish();
