@@ -3,6 +3,7 @@
 #include "model/model_instance.h"
 
 #include "host/packaging.h"
+#include "model/file_pages.h"
 
 #include <ggml-backend.h>
 
@@ -100,6 +101,9 @@ std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, La
     instance->context.reset(llama_init_from_model(instance->model.get(), context_params));
     if (!instance->context) throw ModelLoadError("llama.cpp could not create an inference context for the model");
     instance->max_token_bytes = max_token_bytes(llama_model_get_vocab(instance->model.get()));
+    // The weights the CPU backend copied into its own layout were read through the
+    // file's mapping; those pages need not stay resident beside the copy.
+    release_file_pages(path);
     return instance;
 }
 
