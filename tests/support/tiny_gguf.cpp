@@ -13,10 +13,12 @@
 #include <llama.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace quillmere {
 
@@ -106,6 +108,7 @@ struct TensorSpec {
   std::int64_t ne1;  // 0: one-dimensional
   Fill fill;
   ggml_type type = GGML_TYPE_F32;
+  float scale = 0.0f;  // Fill::Random: values in [-scale, scale); 0: by the row length
 };
 
 std::uint32_t head_length(const TinyGgufOptions& o) {
@@ -168,9 +171,12 @@ std::vector<TensorSpec> gemma4_tensors(const TinyGgufOptions& o, std::int64_t vo
   const std::int64_t per_layer = o.per_layer_embedding_length;
   const std::int64_t all_layers = per_layer * o.block_count;
 
-  // The token embedding is also the output projection (no output.weight).
+  // The token embedding is also the output projection (no output.weight). The final
+  // norm leaves the hidden state with a length of sqrt(embd), so uniform values of
+  // this bound give logits of the wanted standard deviation.
+  const float embedding_scale = o.logit_spread > 0 ? std::sqrt(3.0f) * o.logit_spread / std::sqrt(static_cast<float>(embd)) : 0.0f;
   std::vector<TensorSpec> specs = {
-      {"token_embd.weight", embd, vocabulary_size, Fill::Random},
+      {"token_embd.weight", embd, vocabulary_size, Fill::Random, GGML_TYPE_F32, embedding_scale},
       {"per_layer_token_embd.weight", all_layers, vocabulary_size, Fill::Random},
       {"per_layer_model_proj.weight", embd, all_layers, Fill::Random},
       {"per_layer_proj_norm.weight", per_layer, 0, Fill::Ones},
@@ -373,7 +379,8 @@ void write_tensor(std::FILE* file, const TensorSpec& tensor, Random& random) {
   const std::int64_t rows = std::max<std::int64_t>(tensor.ne1, 1);
   const std::int64_t slice = std::max<std::int64_t>(1, (std::int64_t{1} << 20) / tensor.ne0);
   // Weights of a size that keeps activations of order one through the layers.
-  const float scale = 1.0f / static_cast<float>(std::max<std::int64_t>(tensor.ne0 / 16, 1));
+  const float scale =
+      tensor.scale > 0 ? tensor.scale : 1.0f / static_cast<float>(std::max<std::int64_t>(tensor.ne0 / 16, 1));
   const std::vector<float> factors = tensor.fill == Fill::RopeFactors ? rope_factors(tensor.ne0) : std::vector<float>();
   std::vector<float> values;
   std::vector<std::uint8_t> packed;
@@ -389,13 +396,26 @@ void write_tensor(std::FILE* file, const TensorSpec& tensor, Random& random) {
       write_bytes(file, values.data(), values.size() * sizeof(float));
       continue;
     }
-    packed.resize(ggml_row_size(tensor.type, tensor.ne0) * static_cast<std::size_t>(count));
-    const std::size_t size = ggml_quantize_chunk(tensor.type, values.data(), packed.data(), 0, count, tensor.ne0, nullptr);
-    write_bytes(file, packed.data(), size);
+    // Quantised on every processor, each taking a share of the rows.
+    const std::size_t row_bytes = ggml_row_size(tensor.type, tensor.ne0);
+    packed.resize(row_bytes * static_cast<std::size_t>(count));
+    const std::int64_t workers = std::clamp<std::int64_t>(std::thread::hardware_concurrency(), 1, count);
+    const std::int64_t share = (count + workers - 1) / workers;
+    std::vector<std::thread> threads;
+    for (std::int64_t first = 0; first < count; first += share) {
+      threads.emplace_back([&, first] {
+        const std::int64_t rows_here = std::min(share, count - first);
+        // The chunk's place in `packed` follows from its first value's.
+        ggml_quantize_chunk(tensor.type, values.data(), packed.data(), first * tensor.ne0, rows_here, tensor.ne0, nullptr);
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    write_bytes(file, packed.data(), packed.size());
   }
 }
 
-void write_file(const std::filesystem::path& path, gguf_context* g, const std::vector<TensorSpec>& specs, Random& random) {
+void write_file(const TinyGgufOptions& options, const std::filesystem::path& path, gguf_context* g,
+                const std::vector<TensorSpec>& specs, Random& random) {
   File file(std::fopen(path.c_str(), "wb"));
   if (!file) throw std::runtime_error("tiny GGUF: cannot open " + path.string());
   if (!gguf_write_to_file_ptr(g, file.get(), /*only_meta=*/true)) throw std::runtime_error("tiny GGUF: write failed");
@@ -408,6 +428,11 @@ void write_file(const std::filesystem::path& path, gguf_context* g, const std::v
     if (position < 0 || static_cast<std::size_t>(position) > at) throw std::runtime_error("tiny GGUF: tensor data out of place");
     write_bytes(file.get(), zeros, at - static_cast<std::size_t>(position));
     write_tensor(file.get(), specs[i], random);
+    if (options.progress) {
+      const std::size_t written = gguf_get_tensor_offset(g, static_cast<std::int64_t>(i)) + gguf_get_tensor_size(g, static_cast<std::int64_t>(i));
+      const std::size_t last = specs.size() - 1;
+      options.progress(written, gguf_get_tensor_offset(g, static_cast<std::int64_t>(last)) + gguf_get_tensor_size(g, static_cast<std::int64_t>(last)));
+    }
   }
   const long end = std::ftell(file.get());
   write_bytes(file.get(), zeros, (alignment - static_cast<std::size_t>(end) % alignment) % alignment);
@@ -461,7 +486,7 @@ TinyGguf write_tiny_gguf(const TinyGgufOptions& options) {
   partial += ".partial";
   try {
     Random random(options.seed);
-    write_file(partial, meta.get(), specs, random);
+    write_file(options, partial, meta.get(), specs, random);
   } catch (...) {
     std::error_code ignored;
     std::filesystem::remove(partial, ignored);

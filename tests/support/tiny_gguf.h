@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ enum class TinyArchitecture {
 enum class TinyWeights {
   F32,     // every tensor in 32-bit floats
   Q4_K_M,  // llama.cpp's Q4_K_M mix: Q4_K, with Q6_K for the tied embedding and for
-           // half of the value and feed-forward down projections; norms stay F32
+           // half of the value and feed-forward down projections; norms stay F32.
+           // The per-layer embedding is Q6_K too (see assign_q4_k_m).
 };
 
 // Gemma-style chat template: llama.cpp recognises its built-in "gemma" format from the
@@ -90,6 +92,13 @@ struct TinyGgufOptions {
   // vocabulary's size sets the cost of the output layer and of sampling).
   std::uint32_t vocabulary_size = 0;
   TinyWeights weights = TinyWeights::F32;
+  // Gemma4: the standard deviation of the logits (0: like every other weight, which
+  // leaves them nearly flat). A trained model's output is peaked, and the cost of
+  // sampling over a large vocabulary depends on it.
+  float logit_spread = 0.0f;
+  // Called after each tensor with the bytes of tensor data written so far and in all
+  // (a model of the production size takes minutes to write).
+  std::function<void(std::uint64_t written, std::uint64_t total)> progress;
   // Control tokens, placed right after <unk>, <s> and </s> in this order; the
   // tokenizer reads each as one token when special tokens are parsed.
   std::vector<std::string> control_tokens = GEMMA_CONTROL_TOKENS;
