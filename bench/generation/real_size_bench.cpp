@@ -1,0 +1,360 @@
+// Note generation at the production model's real size, on this machine. A random-
+// weight model in the exact shape of the production model (the gemma4 family's E4B:
+// 42 layers 2560 wide, per-layer embeddings, the last 18 layers sharing keys and
+// values, a vocabulary of 262,144 tokens), quantised to Q4_K_M in-process, is written
+// once into a cache outside the repository and loaded through the real loader. On it,
+// for the worked-example record:
+//
+//   - the first token with nothing cached (cold), the warm-up that the program runs in
+//     the background after every load, and the first token after it (warm);
+//   - the token rate of a note streamed through POST /generate;
+//   - the process's resident memory against the file and the context's cache;
+//
+// and, side by side, llama.cpp's own figures for the same file from llama-bench (pp of
+// the prompt's length, tg at the prompt's depth, with the program's thread count):
+// the physical limit. The weights are random, so the note is gibberish, but every
+// weight is read and every token costs what the real model's does.
+//
+//   generation_real_size_bench --llama-bench PATH [--tokens N] [--cache DIR]
+//
+// Threading: the main thread does everything but the service, which runs the
+// /generate request on its connection's thread while the main thread reads the
+// stream. llama-bench runs as a child process once the program's model is freed.
+#include "bench_support.h"
+
+#include "host/log.h"
+#include "model/model_manager.h"
+#include "note/completion.h"
+#include "note/generation.h"
+#include "note/user_prompt.h"
+#include "service/http.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace quillmere {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace bench;
+
+const std::string BENCH = "real-size bench";
+// Bumped whenever the recipe of the model changes, so a stale cached file is not used.
+constexpr const char* MODEL_FILE = "gemma4-e4b-shape-random-Q4_K_M-r2.gguf";
+
+struct Options {
+    std::string llama_bench;
+    int tokens = 64;
+    fs::path cache;
+};
+
+fs::path default_cache() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return fs::path(cache) / "quillmere-bench";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("HOME is not set");
+    return fs::path(home) / ".cache" / "quillmere-bench";
+}
+
+Options read_options(int argc, char** argv) {
+    Options options;
+    options.cache = default_cache();
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc) throw std::invalid_argument("missing value after " + name);
+        const std::string value = argv[++i];
+        if (name == "--llama-bench") {
+            options.llama_bench = value;
+        } else if (name == "--tokens") {
+            options.tokens = std::max(8, std::atoi(value.c_str()));
+        } else if (name == "--cache") {
+            options.cache = fs::absolute(value);
+        } else {
+            throw std::invalid_argument("unknown option " + name + " " + value);
+        }
+    }
+    if (options.llama_bench.empty()) throw std::invalid_argument("--llama-bench PATH is required");
+    return options;
+}
+
+// The production model's shape, as its file's metadata gives it.
+TinyGgufOptions production_shape(const fs::path& path) {
+    TinyGgufOptions options = tiny_gguf_options(TinyArchitecture::Gemma4);
+    options.path = path;
+    options.embedding_length = 2560;
+    options.block_count = 42;
+    options.head_count = 8;
+    options.head_count_kv = 2;
+    options.head_length = 256;
+    options.global_head_length = 512;
+    options.feed_forward_length = 10240;
+    options.sliding_window = 512;
+    options.global_layer_interval = 6;
+    options.shared_kv_layers = 18;
+    options.per_layer_embedding_length = 256;
+    options.context_length = 131072;
+    options.vocabulary_size = 262144;
+    options.weights = TinyWeights::Q4_K_M;
+    // Logits as peaked as a trained model's: flat ones would make every token's
+    // top-p sort over the whole vocabulary cost several times what it does.
+    options.logit_spread = 4.0f;
+    options.words = note_words();
+    return options;
+}
+
+fs::path cached_model(const fs::path& cache) {
+    const fs::path path = cache / MODEL_FILE;
+    if (fs::exists(path)) return path;
+    fs::create_directories(cache);
+    for (const auto& entry : fs::directory_iterator(cache)) {  // earlier recipes
+        if (entry.path().filename().string().starts_with("gemma4-e4b-shape-random-")) fs::remove(entry.path());
+    }
+    progress(BENCH, "writing the model once to " + path.string() + " (several minutes)");
+    TinyGgufOptions options = production_shape(path);
+    int reported = -1;
+    options.progress = [&reported](std::uint64_t written, std::uint64_t total) {
+        const int percent = static_cast<int>(100 * written / std::max<std::uint64_t>(total, 1));
+        if (percent / 10 == reported / 10) return;
+        reported = percent;
+        progress(BENCH, "  " + std::to_string(percent) + "% of " + std::to_string(total >> 20) + " MiB");
+    };
+    const auto begin = Clock::now();
+    write_tiny_gguf(options);
+    progress(BENCH, "written in " + std::to_string(static_cast<int>(seconds_between(begin, Clock::now()))) + " s");
+    return path;
+}
+
+// A value of /proc/self/status in MiB (VmRSS, VmHWM).
+double status_mib(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024.0;  // kB
+    }
+    return 0;
+}
+
+std::string load_average() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// llama.cpp's log is silent in the program; here it is read for the sizes of the
+// key/value cache buffers that the context allocates.
+std::mutex g_cache_lock;
+double g_cache_mib = 0;  // guarded by g_cache_lock
+
+void read_cache_sizes(ggml_log_level, const char* text, void*) {
+    const std::string line = text ? text : "";
+    const std::string mark = "KV buffer size =";
+    const std::size_t at = line.find(mark);
+    if (at == std::string::npos) return;
+    std::lock_guard lock(g_cache_lock);
+    g_cache_mib += std::atof(line.c_str() + at + mark.size());
+}
+
+// The standard output of a child process, standard error discarded.
+std::string run_capture(const std::vector<std::string>& arguments) {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("cannot start " + arguments.front());
+    if (pid == 0) {
+        dup2(pipe_fds[1], STDOUT_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, STDERR_FILENO);
+        close(pipe_fds[0]);
+        close(pipe_fds[1]);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipe_fds[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    close(pipe_fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments.front() + " failed");
+    return output;
+}
+
+// llama-bench's tokens per second for one test (-o jsonl: one object a line).
+double llama_bench_rate(const Options& options, const fs::path& model, int threads, int prompt, int generated, int depth) {
+    const std::string output = run_capture({options.llama_bench, "-m", model.string(), "-t", std::to_string(threads),
+                                            "-p", std::to_string(prompt), "-n", std::to_string(generated), "-d",
+                                            std::to_string(depth), "-r", "1", "--no-warmup", "-o", "jsonl"});
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.front() != '{') continue;
+        const Json result = Json::parse(line);
+        if (result.value("n_prompt", -1) == prompt && result.value("n_gen", -1) == generated) return result.at("avg_ts").get<double>();
+    }
+    throw std::runtime_error("llama-bench gave no result for pp" + std::to_string(prompt) + " tg" + std::to_string(generated));
+}
+
+struct Row {
+    std::string measure;
+    std::string ours;
+    std::string theirs;
+    std::string ratio;
+    std::string target;
+};
+
+std::string number(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+void print_table(const std::vector<Row>& rows) {
+    const auto line = [](const Row& row) {
+        std::printf("| %-32s | %-12s | %-28s | %-6s | %-16s |\n", row.measure.c_str(), row.ours.c_str(), row.theirs.c_str(),
+                    row.ratio.c_str(), row.target.c_str());
+    };
+    line({"measure", "Quillmere", "llama.cpp's own (llama-bench)", "ratio", "target"});
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(34, '-').c_str(), std::string(14, '-').c_str(),
+                std::string(30, '-').c_str(), std::string(8, '-').c_str(), std::string(18, '-').c_str());
+    for (const Row& row : rows) line(row);
+}
+
+std::string verdict(bool met, const std::string& target) { return target + (met ? " met" : " MISSED"); }
+
+int run_bench(const Options& options) {
+    const auto bench_begin = Clock::now();
+    const std::string load_at_start = load_average();
+    const fs::path model = cached_model(options.cache);
+    const double file_mib = static_cast<double>(fs::file_size(model)) / 1048576.0;
+    const int threads = thread_count_for(std::thread::hardware_concurrency());
+
+    ScratchHome home;
+    setenv("HOME", home.path().c_str(), 1);
+    double load_s = 0, cold_s = 0, warm_up_s = 0, warm_s = 0, streamed = 0, rss_mib = 0, peak_mib = 0;
+    FirstToken cold, warm;
+    NoteRun note;
+    {
+        QuietStdout quiet;
+        prepare_data_dir();
+        init_model_state();
+        set_instance_loaded_hook(nullptr);  // the warm-up is run and timed below
+        fs::create_directories(MODEL_DIR);
+        fs::create_symlink(model, MODEL_PATH);
+        init_inference_library();
+        llama_log_set(read_cache_sizes, nullptr);
+
+        progress(BENCH, "loading the model");
+        auto begin = Clock::now();
+        std::shared_ptr<ModelInstance> instance = get_llm();
+        load_s = seconds_between(begin, Clock::now());
+        if (!instance) throw std::runtime_error("the model did not load: " + model_error().value_or("no reason given"));
+        const llama_vocab* vocab = llama_model_get_vocab(instance->model.get());
+
+        const Json record = record_with_notes(REFERENCE_NOTES);
+        const std::string user = build_user_prompt(record);
+        progress(BENCH, "first token, cold (the whole prompt is read)");
+        cold = time_first_token(*instance, user, true);
+        cold_s = cold.seconds;
+
+        progress(BENCH, "the warm-up that follows every load");
+        {
+            std::lock_guard lock(instance->completion_lock);
+            forget_prompt_cache(*instance);
+            begin = Clock::now();
+            warm_prompt_prefix(*instance, SYSTEM);
+            warm_up_s = seconds_between(begin, Clock::now());
+        }
+        progress(BENCH, "first token, warm");
+        warm = time_first_token(*instance, user, false);
+        warm_s = warm.seconds;
+
+        progress(BENCH, "a note of " + std::to_string(options.tokens) + " tokens streamed through /generate");
+        // The random model must neither end its note early nor write special tokens
+        // (it would repeat the last one of the prompt): every token shows as text.
+        std::vector<llama_logit_bias> bias;
+        for (llama_token token = 0; token < llama_vocab_n_tokens(vocab); ++token) {
+            const auto attributes = llama_vocab_get_attr(vocab, token);
+            if (llama_vocab_is_eog(vocab, token) || (attributes & (LLAMA_TOKEN_ATTR_CONTROL | LLAMA_TOKEN_ATTR_USER_DEFINED))) {
+                bias.push_back({token, -1000.0f});
+            }
+        }
+        set_generation_logit_bias(bias);
+        set_generation_seed(1);
+        set_generation_token_limit(options.tokens);
+        App app((home.path() / "templates").string(), (home.path() / "static").string());
+        app.route("POST", "/generate", generate);
+        const int port = app.start_in_background();
+        note = streamed_note(port, "/generate", record.dump());
+        streamed = rate(note);
+        rss_mib = status_mib("VmRSS");
+        peak_mib = status_mib("VmHWM");
+        app.stop();
+        instance.reset();
+        init_model_state();  // the model is freed before llama-bench maps it
+    }
+
+    progress(BENCH, "llama-bench: pp" + std::to_string(cold.prompt_tokens));
+    const double pp = llama_bench_rate(options, model, threads, cold.prompt_tokens, 0, 0);
+    progress(BENCH, "llama-bench: tg" + std::to_string(options.tokens) + " at depth " + std::to_string(cold.prompt_tokens));
+    const double tg = llama_bench_rate(options, model, threads, 0, options.tokens, cold.prompt_tokens);
+    double cache_mib = 0;
+    {
+        std::lock_guard lock(g_cache_lock);
+        cache_mib = g_cache_mib;
+    }
+
+    const double pp_seconds = cold.prompt_tokens / pp;
+    const double warm_ratio = warm_s / cold_s;
+    const double stream_ratio = streamed / tg;
+    const double memory_ratio = peak_mib / (file_mib + cache_mib);
+    std::printf("Note generation at the production model's real size, on this machine\n");
+    std::printf("  model:   %s, %.0f MiB: random weights in E4B's exact shape (gemma4, 42 layers, 2560 wide,\n"
+                "           per-layer embeddings, 18 layers sharing keys and values, 262,144 tokens), Q4_K_M\n",
+                model.string().c_str(), file_mib);
+    std::printf("  prompt:  the worked example, %d tokens; %d of them (the system part) restored when warm\n",
+                cold.prompt_tokens, warm.reused_tokens);
+    std::printf("  note:    %d tokens streamed, %d token events\n", options.tokens, note.events);
+    std::printf("  threads: %d of %u processors; load average %s at the start, %s at the end\n\n", threads,
+                std::thread::hardware_concurrency(), load_at_start.c_str(), load_average().c_str());
+    print_table({
+        {"model load (s)", number(load_s, 1), "", "", ""},
+        {"first token, cold (s)", number(cold_s, 1), "pp" + std::to_string(cold.prompt_tokens) + ": " + number(pp_seconds, 1) + " s",
+         number(cold_s / pp_seconds, 2), ""},
+        {"warm-up after a load (s)", number(warm_up_s, 1), "", "", ""},
+        {"first token, warm (s)", number(warm_s, 2), "", number(warm_ratio, 3), verdict(warm_ratio <= 0.25, "<= 0.25 of cold")},
+        {"streamed (tokens/s)", number(streamed, 2), "tg" + std::to_string(options.tokens) + " @ d" + std::to_string(cold.prompt_tokens) + ": " + number(tg, 2),
+         number(stream_ratio, 3), verdict(stream_ratio >= 0.95, ">= 0.95")},
+        {"resident memory, peak (MiB)", number(peak_mib, 0), "file " + number(file_mib, 0) + " + cache " + number(cache_mib, 0),
+         number(memory_ratio, 3), verdict(memory_ratio <= 1.10, "<= 1.10")},
+        {"resident memory, after (MiB)", number(rss_mib, 0), "", "", ""},
+    });
+    std::printf("\nThe warm ratio is to the cold first token. The cache is the key/value cache llama.cpp allocates\n"
+                "for the 8192-token context. llama-bench ran once each, without warm-up runs. The whole run took %.0f s.\n",
+                seconds_between(bench_begin, Clock::now()));
+    return 0;
+}
+
+}  // namespace
+}  // namespace quillmere
+
+int main(int argc, char** argv) {
+    try {
+        return quillmere::run_bench(quillmere::read_options(argc, argv));
+    } catch (const std::exception& failure) {
+        std::cerr << "real-size bench: " << failure.what() << std::endl;
+        return 1;
+    }
+}
