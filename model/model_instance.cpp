@@ -39,6 +39,24 @@ std::string ggml_backend_dir() {
     return QUILLMERE_GGML_BACKEND_DIR;
 }
 
+// llama.cpp calls this between the tensors of a load. At the start (the mapping
+// reads the whole file in ahead) and every twentieth of the way it lets go of the
+// file pages read so far (file_pages.h), so that the weights copied into the CPU
+// backend's own layout never sit in memory twice, not even while the load runs.
+struct LoadProgress {
+    std::string path;
+    float next_release = 0.0f;
+};
+
+bool release_pages_while_loading(float progress, void* user_data) {
+    auto* load = static_cast<LoadProgress*>(user_data);
+    if (progress >= load->next_release) {
+        release_file_pages(load->path);
+        load->next_release = progress + 0.05f;
+    }
+    return true;  // go on loading
+}
+
 }  // namespace
 
 int thread_count_for(unsigned processors) {
@@ -88,6 +106,9 @@ std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, La
     if (layers == Layers::All && !gpu_device_available()) throw ModelLoadError("no GPU device available");
     llama_model_params model_params = llama_model_default_params();
     model_params.n_gpu_layers = layers == Layers::All ? -1 : 0;
+    LoadProgress load{path};
+    model_params.progress_callback = release_pages_while_loading;
+    model_params.progress_callback_user_data = &load;
 
     auto instance = std::make_shared<ModelInstance>();
     instance->model.reset(llama_model_load_from_file(path.c_str(), model_params));
@@ -101,9 +122,7 @@ std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, La
     instance->context.reset(llama_init_from_model(instance->model.get(), context_params));
     if (!instance->context) throw ModelLoadError("llama.cpp could not create an inference context for the model");
     instance->max_token_bytes = max_token_bytes(llama_model_get_vocab(instance->model.get()));
-    // The weights the CPU backend copied into its own layout were read through the
-    // file's mapping; those pages need not stay resident beside the copy.
-    release_file_pages(path);
+    release_file_pages(path);  // the last of them
     return instance;
 }
 
