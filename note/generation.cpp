@@ -7,7 +7,7 @@
 //
 // A note finds the lock taken: it waits while the warm-up holds it, or a note
 // whose client has gone (that note ends within the decode it is running); it is
-// refused while another note is really being written.
+// refused, after a moment's grace, while another note is really being written.
 //
 // Reading the prompt and writing text the model keeps hidden (a thought channel)
 // produce no event, so no failed write would tell that the client has gone: the
@@ -127,11 +127,20 @@ bool holder_client_gone(ModelInstance& instance) {
 // The instance's completion lock, or a lock that owns nothing when a note that is
 // really still being written holds it. The warm-up and a note whose client has
 // gone give the lock up within a moment, so for them this waits.
+//
+// A page that stops a note and asks for the next one at once may be seen asking
+// before its browser has closed the stopped note's connection: the browser closes
+// it in its own time (Chromium with throttling on, for one, most of a second
+// later). So a note whose client still seems to be there is given a moment to turn
+// out to be stopped before the next one is refused.
 std::unique_lock<std::mutex> take_completion_lock(ModelInstance& instance) {
     using namespace std::chrono_literals;
+    constexpr auto STOPPED_CONNECTION_GRACE = 2s;
+    const auto refuse_after = std::chrono::steady_clock::now() + STOPPED_CONNECTION_GRACE;
     std::unique_lock<std::mutex> lock(instance.completion_lock, std::defer_lock);
     while (!lock.try_lock()) {
-        if (!instance.warming && !holder_client_gone(instance)) break;
+        const bool gives_way = instance.warming || holder_client_gone(instance);
+        if (!gives_way && std::chrono::steady_clock::now() >= refuse_after) break;
         std::this_thread::sleep_for(5ms);
     }
     return lock;

@@ -200,6 +200,18 @@ TEST_F(GenerationTest, StopThenGenerateAtOnceWaitsForTheStoppedNoteToLetGo) {
     EXPECT_EQ(next->status, 200) << next->body;
     EXPECT_EQ(write_event_json(events_of(next->body).back()), R"({"done": true})");
 
+    // A browser may close the stopped note's connection only after it has sent the
+    // next request: the next note still starts.
+    const int closing_late = open_stream(NOTES_BODY, "/slow-generate");
+    ASSERT_GE(closing_late, 0);
+    read_until(closing_late, "data: {\"token\"");
+    auto asked_first = std::async(std::launch::async, [&] { return post(NOTES_BODY); });
+    std::this_thread::sleep_for(500ms);
+    close(closing_late);
+    next = asked_first.get();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->status, 200) << next->body;
+
     // A note whose client is still there is really being written: the next is refused.
     const int writing = open_stream(NOTES_BODY, "/slow-generate");
     ASSERT_GE(writing, 0);
@@ -211,10 +223,10 @@ TEST_F(GenerationTest, StopThenGenerateAtOnceWaitsForTheStoppedNoteToLetGo) {
 }
 
 TEST_F(GenerationTest, OneNoteAtATimeAndTheRestOfTheServiceAnswersMeanwhile) {
-    set_generation_token_limit(400);  // long enough to still be writing while the others ask
+    set_generation_token_limit(20);  // at 300 ms a token, still writing while the others ask
     write_model();
     ASSERT_NE(get_llm(), nullptr);
-    const int first = open_stream(NOTES_BODY);
+    const int first = open_stream(NOTES_BODY, "/slow-generate");
     ASSERT_GE(first, 0);
     ASSERT_NE(read_until(first, "data: ").find("200 OK"), std::string::npos);
 
