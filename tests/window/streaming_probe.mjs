@@ -2,11 +2,13 @@
 // for the model, fills in the notes, presses Generate and watches the note pane
 // (note_pane.js) until the finished note shows. Once text is visible it asks the
 // test, through POST /midstream, to take a picture of the window while the note is
-// still being written; at the end it posts what it saw to /report. A note that the
-// random test model ends after a few words is written again. The probe's note is
+// still being written; at the end it posts what it saw to /report. The probe's note is
 // never exported, so it tells the window that closing loses nothing.
 
 const byId = (id) => document.getElementById(id);
+// A note the random model ends this soon is too short to show anything about
+// streaming, and is written again.
+const SHORTEST_USEFUL_NOTE = 400;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function until(check, what, limit = 60000) {
@@ -49,9 +51,10 @@ try {
   await until(() => byId('status-text').textContent === 'Model ready', 'the model to be ready');
   type('session-date', '2026-03-05');
   type('notes', 'Client reports work stress; practised box breathing; sleep improving.');
-  for (let attempt = 1; attempt <= 3; attempt++) {
+  for (let attempt = 1; attempt <= 5; attempt++) {
     report = await writeNote();
-    if (report.summary.updatesBeforeDone >= 5) break;
+    const written = ['s', 'o', 'a', 'p'].map((key) => byId(`section-${key}`).value).join('');
+    if (written.length >= SHORTEST_USEFUL_NOTE) break;
   }
 } catch (error) {
   report = { failure: String(error) };

@@ -53,9 +53,9 @@ TEST(WindowStreaming, TheNoteAppearsPieceByPieceInTheWebView) {
     prepare_data_dir();
     init_model_state();
     fs::create_directories(MODEL_DIR);
-    write_note_model(MODEL_PATH);
+    write_note_model(MODEL_PATH, TinyArchitecture::Gemma4);
     ASSERT_NE(get_llm(), nullptr);
-    set_generation_token_limit(100);
+    set_generation_token_limit(160);
 
     testing::XSession x;
     testing::TempDir resources;
