@@ -147,9 +147,10 @@ FirstToken time_first_token(ModelInstance& instance, const std::string& user, bo
     settings.seed = 1;
     Completion completion(instance, SYSTEM, user, settings);
     completion.start();
-    while (auto piece = completion.next_piece()) {
-        if (!piece->empty()) break;
-    }
+    // The first token is the one sampled once the prompt is read, whether it shows or
+    // not: a random model may open a thought channel and show nothing for thousands
+    // of tokens.
+    completion.next_piece();
     return {seconds_between(begin, Clock::now()), completion.prompt_token_count(), completion.reused_token_count()};
 }
 

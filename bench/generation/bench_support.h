@@ -74,7 +74,7 @@ struct FirstToken {
 };
 
 // From the making of the completion (layout and tokenising of the prompt) to its
-// first piece of text; cold: with nothing cached.
+// first sampled token, shown or not; cold: with nothing cached.
 FirstToken time_first_token(ModelInstance& instance, const std::string& user, bool cold);
 
 // One note's generation, from its first piece of text (or event) to its end.
