@@ -6,9 +6,6 @@
 // never exported, so it tells the window that closing loses nothing.
 
 const byId = (id) => document.getElementById(id);
-// A note the random model ends this soon is too short to show anything about
-// streaming, and is written again.
-const SHORTEST_USEFUL_NOTE = 400;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function until(check, what, limit = 60000) {
@@ -53,8 +50,7 @@ try {
   type('notes', 'Client reports work stress; practised box breathing; sleep improving.');
   for (let attempt = 1; attempt <= 5; attempt++) {
     report = await writeNote();
-    const written = ['s', 'o', 'a', 'p'].map((key) => byId(`section-${key}`).value).join('');
-    if (written.length >= SHORTEST_USEFUL_NOTE) break;
+    if (window.noteShowsStreaming()) break;
   }
 } catch (error) {
   report = { failure: String(error) };

@@ -3,7 +3,7 @@
 // the streaming view, what the pane shows: the length of the streamed text, or
 // the sections. A classic script, so that both the Chromium tests (through
 // page.evaluate) and the window test (served beside the page) can load it; it
-// defines window.watchNotePane and window.summariseNotePane.
+// defines window.watchNotePane, window.summariseNotePane and window.noteShowsStreaming.
 
 // Starts watching; the samples gather in the returned object's `frames` as
 // { at: milliseconds after the click, shown: 'nothing' | 'text:<length>' | 'sections' }.
@@ -51,3 +51,9 @@ window.summariseNotePane = (frames) => {
     updatesBeforeDone: texts.length,
   };
 };
+
+// Whether the finished note on screen is long enough to show anything about
+// streaming: a note the random test model ends within a few words is not, and the
+// tests write it again.
+window.noteShowsStreaming = () =>
+  ['s', 'o', 'a', 'p'].map((key) => document.getElementById(`section-${key}`).value).join('').length >= 400;

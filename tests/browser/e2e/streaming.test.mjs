@@ -17,10 +17,6 @@ import {
 } from './harness.mjs';
 
 const config = settings();
-// The random test model sometimes ends its turn after a few tokens; such a note is
-// too short to show anything about streaming and is written again.
-const SHORTEST_USEFUL_NOTE = 400;
-
 let session;
 let page;
 const generateRequests = [];
@@ -77,8 +73,7 @@ test('the note appears piece by piece while the model writes it', { timeout: 240
     await waitFor(() => page.evaluate(() => window.__notePane.frames.at(-1)?.shown === 'sections'),
       { timeout: 120000, what: 'the finished note' });
     ({ frames, summary } = await notePaneSummary());
-    const written = await page.evaluate(() => ['s', 'o', 'a', 'p'].map((key) => document.getElementById(`section-${key}`).value).join(''));
-    if (written.length >= SHORTEST_USEFUL_NOTE) break;
+    if (await page.evaluate(() => window.noteShowsStreaming())) break;
   }
 
   const headers = await generateRequests.at(-1).allHeaders();
