@@ -222,9 +222,16 @@ bool peer_has_closed(int fd) {
 // The first event has already been taken from the producer by the handler's
 // thread, so nothing was sent before it existed. A client that has closed the
 // connection is noticed before each write, and the stream ends at that event.
+//
+// The connection is not kept for another request. A browser that cancels a reply
+// on a connection it could reuse goes on reading the rest for a few seconds, to
+// keep the connection: a stopped note's stream would then look read, and its
+// producer would hold the model, until the browser gave up. On a connection that
+// ends with the reply, a cancel closes it at once.
 void send_events(httplib::Response& res, std::shared_ptr<EventProducer> producer, std::optional<Json> first) {
     res.set_header("Cache-Control", "no-cache");
     res.set_header("X-Accel-Buffering", "no");
+    res.set_header("Connection", "close");
     auto pending = std::make_shared<std::optional<Json>>(std::move(first));
     auto finished = std::make_shared<bool>(false);  // the producer has ended or failed
     res.set_chunked_content_provider(

@@ -310,6 +310,8 @@ TEST_F(ServiceTest, EventStreamsAreFramedOneEventPerChunk) {
     EXPECT_EQ(res->get_header_value("Content-Type"), "text/event-stream; charset=utf-8");
     EXPECT_EQ(res->get_header_value("Cache-Control"), "no-cache");
     EXPECT_EQ(res->get_header_value("X-Accel-Buffering"), "no");
+    // A browser cancels a reply on a connection it may not keep by closing it at once.
+    EXPECT_EQ(res->get_header_value("Connection"), "close");
     EXPECT_EQ(res->get_header_value("Transfer-Encoding"), "chunked");
     EXPECT_FALSE(res->has_header("Content-Length"));
     std::string joined;
