@@ -171,10 +171,16 @@ std::string duration_text(std::chrono::milliseconds duration) {
 }
 
 // The value of a Content-Length header: digits only, blanks around them allowed.
-std::uint64_t parse_content_length(std::string_view raw) {
+// A header line's value without the blanks around it (and the line's own end).
+std::string_view header_value(std::string_view raw) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!raw.empty() && blank(raw.front())) raw.remove_prefix(1);
     while (!raw.empty() && blank(raw.back())) raw.remove_suffix(1);
+    return raw;
+}
+
+std::uint64_t parse_content_length(std::string_view raw) {
+    raw = header_value(raw);
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
     if (raw.empty() || error != std::errc{} || end != raw.data() + raw.size()) {
@@ -196,9 +202,7 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
 // The SHA-256 in an X-Linked-Etag value (quoted, perhaps weak), in lower case, or
 // nothing when the value is no SHA-256.
 std::optional<std::string> published_sha256(std::string_view value) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!value.empty() && blank(value.front())) value.remove_prefix(1);
-    while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+    value = header_value(value);
     if (value.starts_with("W/")) value.remove_prefix(2);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     if (value.size() != 64) return std::nullopt;

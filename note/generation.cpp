@@ -129,10 +129,10 @@ bool holder_client_gone(ModelInstance& instance) {
 // gone give the lock up within a moment, so for them this waits.
 //
 // A page that stops a note and asks for the next one at once may be seen asking
-// before its browser has closed the stopped note's connection: the browser closes
-// it in its own time (Chromium with throttling on, for one, most of a second
-// later). So a note whose client still seems to be there is given a moment to turn
-// out to be stopped before the next one is refused.
+// before the stopped note's connection is seen closed: the browser's cancel and
+// its next request travel separately, and the request may arrive first. So a note
+// whose client still seems to be there is given a moment to turn out to be
+// stopped before the next one is refused.
 std::unique_lock<std::mutex> take_completion_lock(ModelInstance& instance) {
     using namespace std::chrono_literals;
     constexpr auto STOPPED_CONNECTION_GRACE = 2s;

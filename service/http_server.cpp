@@ -375,11 +375,7 @@ struct App::Impl {
         request.method = route.method;
         request.path = req.path;
         request.body = req.body;
-        for (const auto& [name, value] : req.headers) {
-            std::string lower = name;
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            request.headers.emplace(std::move(lower), value);
-        }
+        for (const auto& [name, value] : req.headers) request.headers.emplace(lower_case(name), value);
         try {
             Reply reply = route.handler(request);
             std::optional<Json> first;

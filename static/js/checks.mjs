@@ -65,9 +65,11 @@ export function riskSummaryOf(noteText) {
   return { line: match[0].replace(/^[*_\s]+|[*_\s]+$/g, ''), level };
 }
 
+// The risk areas of the record's safety assessment, those that are objects.
 function riskAreasOf(record) {
-  const safety = record.safety_assessment || {};
-  return Array.isArray(safety.areas) ? safety.areas : [];
+  const safety = record.safety_assessment;
+  const areas = safety && typeof safety === 'object' && Array.isArray(safety.areas) ? safety.areas : [];
+  return areas.filter((area) => area && typeof area === 'object');
 }
 
 // "Client denies all areas of risk" beside a risk area that carries a level: the
@@ -78,11 +80,10 @@ export function riskDenialCheck(record) {
   const rated = riskAreasOf(record).filter((area) => String(area.level ?? '').trim() !== '');
   if (rated.length === 0) return null;
   const names = rated.map((area) => `${String(area.area ?? '').trim() || 'an unnamed area'} (${String(area.level).trim()})`);
-  const listed = names.length === 1 ? names[0] : `${names.slice(0, -1).join(', ')} and ${names.at(-1)}`;
   return {
     id: 'risk-denial-conflict',
     level: 'warn',
-    message: `"Client denies all areas of risk" is ticked, but the safety assessment rates ${listed}. The document would state both: untick the denial or review the risk ${rated.length === 1 ? 'area' : 'areas'}.`,
+    message: `"Client denies all areas of risk" is ticked, but the safety assessment rates ${joinWords(names)}. The document would state both: untick the denial or review the risk ${rated.length === 1 ? 'area' : 'areas'}.`,
   };
 }
 
@@ -231,7 +232,7 @@ const NOT_RATED = /^(?:none|no risk(?: identified)?|not rated|n\/a)$/i;
 // unless the clinician's own notes or mental-status entries record it.
 export function riskStatementFlags(record, sections) {
   const safety = isPresent(record.safety_assessment) && typeof record.safety_assessment === 'object' ? record.safety_assessment : {};
-  const areas = (Array.isArray(safety.areas) ? safety.areas : []).filter((area) => area && typeof area === 'object');
+  const areas = riskAreasOf(record);
   const absent = !isPresent(safety.denies_all_risk) && areas.length === 0;
   const rated = Object.fromEntries(Object.keys(RISK_KINDS).map((kind) => [kind, areas.filter((area) => {
     const level = textOf(area.level);
@@ -299,9 +300,7 @@ export function mentalStatusFlags(record, sections) {
 // (scratch notes, goals, risk fields), shorthand included ("psychoed", "MI").
 export function interventionFlags(record, sections) {
   const chosen = listOf(record.interventions);
-  const safety = isPresent(record.safety_assessment) && typeof record.safety_assessment === 'object' ? record.safety_assessment : {};
-  const riskText = (Array.isArray(safety.areas) ? safety.areas : [])
-    .flatMap((area) => (area && typeof area === 'object' ? Object.values(area) : [])).map(String);
+  const riskText = riskAreasOf(record).flatMap((area) => Object.values(area)).map(String);
   const ownWords = [String(record.notes ?? ''), String(record.treatment_goals ?? ''), ...chosen, ...riskText].join('\n');
   const named = new Set(namedModalities(ownWords, { clinician: true }));
   const backed = (modality) => chosen.some((entry) => entry.trim().toLowerCase() === modality.toLowerCase())
