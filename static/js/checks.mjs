@@ -7,19 +7,17 @@
 
 import { CPT_TIME_RULES } from './catalog.mjs';
 import {
-  copiedDiagnoses, deniedRisks, instrumentMentions, instrumentsFor, leadingNumber,
+  copiedDiagnoses, deniedFacets, deniedRisks, instrumentMentions, minutesOfText, riskStatements, instrumentsFor, leadingNumber,
   namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
+import { clauseAt, clausesOf, contextOf, isCurrent } from './context.mjs';
 import { conflictingFinding, domainOfKey, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
 
 const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
 
-function minutesOf(duration) {
-  const typed = String(duration ?? '').trim();
-  return /^\d+$/.test(typed) ? Number(typed) : null;
-}
+const minutesOf = (duration) => minutesOfText(duration);
 
 function describeRange(rule) {
   return rule.max === Infinity ? `${rule.min} minutes or more` : `${rule.min}–${rule.max} minutes`;
@@ -224,37 +222,115 @@ export function sessionFactFlags(record, sections) {
   return flags;
 }
 
-const NOT_RATED = /^(?:none|no risk(?: identified)?|not rated|n\/a)$/i;
+const NOT_RATED = /^(?:none|no risk(?: identified)?|not rated|n\/a|not assessed)$/i;
+const ABOVE_LOW = /\b(?:moderate|high|severe|imminent|elevated)\b/i;
+const FACET_FIELDS = { intent: 'intent_to_act', plan: 'plan_to_act', means: 'means_to_act' };
+const FACET_LABELS = { intent: 'intent to act', plan: 'plan to act', means: 'means to act' };
+// A facet field that states the facet is there ("Endorsed", "Specific plan",
+// "Has access"), not that it is absent or unknown.
+const FACET_PRESENT = {
+  intent: /\b(?:endorse[sd]?|yes|present|positive|reports? intent|expressed|stated intent)\b/i,
+  plan: /\b(?:specific plan|vague plan|has (?:a )?plan|plan to|endorse[sd]?|yes|present|detailed plan|plan involving)\b/i,
+  means: /\b(?:has access|access to|yes|available|owns?|possesses)\b/i,
+};
+const FACET_ABSENT = /^(?:no\b|none|denie[sd]|den(?:y|ies)|not\b|n\/a|unknown|negative|absent|restricted|means restricted)/i;
 
-// Risk statements: a denial of suicidal ideation, homicidal ideation or
-// self-injury contradicts a safety assessment that rates that area above
-// none, and is unrecorded when the form holds no safety assessment at all,
-// unless the clinician's own notes or mental-status entries record it.
-export function riskStatementFlags(record, sections) {
+// What the record says about each kind of risk: whether it was assessed at
+// all (an area of that kind, the denial of all risk, or the clinician's own
+// words about it), whether the clinician's words affirm it as current, whether
+// they deny it, and the areas of that kind with a level.
+function riskEvidence(record) {
   const safety = isPresent(record.safety_assessment) && typeof record.safety_assessment === 'object' ? record.safety_assessment : {};
   const areas = riskAreasOf(record);
-  const absent = !isPresent(safety.denies_all_risk) && areas.length === 0;
-  const rated = Object.fromEntries(Object.keys(RISK_KINDS).map((kind) => [kind, areas.filter((area) => {
-    const level = textOf(area.level);
-    return riskKindOfArea(area.area) === kind && level !== '' && !NOT_RATED.test(level);
-  })]));
+  const deniesAll = isPresent(safety.denies_all_risk);
   const mentalStatus = isPresent(record.mental_status) && typeof record.mental_status === 'object' ? Object.values(record.mental_status) : [];
-  const ownWords = [String(record.notes ?? ''), ...mentalStatus.map(String)].join('\n');
-  const recordedDenials = new Set(sentencesOf(ownWords).flatMap((sentence) => [...deniedRisks(sentence.text)]));
+  const evidence = Object.fromEntries(Object.keys(RISK_KINDS).map((kind) => [kind, {
+    assessed: deniesAll, affirmed: false, denied: deniesAll, rated: [], areas: [],
+  }]));
+  for (const area of areas) {
+    const kind = riskKindOfArea(area.area);
+    if (!kind) continue;
+    evidence[kind].assessed = true;
+    evidence[kind].areas.push(area);
+    const level = textOf(area.level);
+    if (level !== '' && !NOT_RATED.test(level)) evidence[kind].rated.push(area);
+  }
+  const ownTexts = [String(record.notes ?? ''), ...mentalStatus.map(String),
+    ...areas.flatMap((area) => ['risk_factors', 'additional_details'].map((key) => textOf(area[key])))];
+  for (const ownText of ownTexts) {
+    for (const sentence of sentencesOf(ownText)) {
+      const clauses = clausesOf(sentence.text);
+      for (const kind of deniedRisks(sentence.text)) {
+        evidence[kind].denied = true;
+        evidence[kind].assessed = true;
+      }
+      for (const statement of riskStatements(sentence.text)) {
+        evidence[statement.kind].assessed = true;
+        if (statement.denied || statement.narrowed) continue;
+        const clause = clauseAt(clauses, statement.start);
+        const context = contextOf(clause.text, statement.start - clause.start, statement.end - clause.start);
+        if (!context.historical && !context.hypothetical && !context.other) evidence[statement.kind].affirmed = true;
+      }
+    }
+  }
+  // A level above low on an area the clinician's words do not deny states the risk.
+  for (const kind of Object.keys(RISK_KINDS)) {
+    const entry = evidence[kind];
+    if (!entry.denied && entry.rated.some((area) => ABOVE_LOW.test(textOf(area.level)))) entry.affirmed = true;
+  }
+  return { evidence, absent: !deniesAll && areas.length === 0 };
+}
 
+// Risk statements, kind by kind: a denial of suicidal ideation, homicidal
+// ideation or self-injury contradicts a record whose clinician's words affirm
+// that risk (or rate it above low without denying it), and is unrecorded when
+// nothing in the record shows that kind was asked about. A denial of intent
+// or plan contradicts a safety assessment that records them. Only statements
+// about the client as of this session count: an earlier denial, a
+// hypothetical one or someone else's is not checked.
+export function riskStatementFlags(record, sections) {
+  const { evidence, absent } = riskEvidence(record);
+  const areas = riskAreasOf(record);
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
-    const denied = [...deniedRisks(unit.text)];
-    const contradicted = denied.filter((kind) => rated[kind].length > 0);
-    if (contradicted.length > 0) {
-      const ratings = contradicted.flatMap((kind) => rated[kind]).map((area) => `${textOf(area.area)} as ${textOf(area.level)}`);
-      flags.push(flag(unit, 'denial-contradiction', 'Safety assessment',
-        `The note says the client denied ${joinWords(contradicted.map((kind) => RISK_KINDS[kind]))}, but the safety assessment rates ${joinWords(ratings)}.`));
+    const clauses = clausesOf(unit.text);
+    const current = (start, end) => {
+      const clause = clauseAt(clauses, start);
+      return isCurrent(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
+    };
+    const denied = new Set(deniedRisks(unit.text));
+    for (const statement of riskStatements(unit.text)) {
+      if (statement.denied && !current(statement.start, statement.end)) denied.delete(statement.kind);
     }
-    const unbacked = absent ? denied.filter((kind) => !recordedDenials.has(kind)) : [];
+    const contradicted = [...denied].filter((kind) => evidence[kind].affirmed);
+    if (contradicted.length > 0) {
+      const rated = contradicted.flatMap((kind) => evidence[kind].rated);
+      const source = rated.length > 0
+        ? `the safety assessment rates ${joinWords(rated.map((area) => `${textOf(area.area)} as ${textOf(area.level)}`))}`
+        : `the clinician's notes record ${contradicted.length === 1 ? 'it' : 'them'}`;
+      flags.push(flag(unit, 'denial-contradiction', 'Safety assessment',
+        `The note says the client denied ${joinWords(contradicted.map((kind) => RISK_KINDS[kind]))}, but ${source}.`));
+    }
+    const unbacked = [...denied].filter((kind) => !evidence[kind].assessed);
     if (unbacked.length > 0) {
-      flags.push(flag(unit, 'denial-unrecorded', 'Safety assessment',
-        `The note says the client denied ${joinWords(unbacked.map((kind) => RISK_KINDS[kind]))}, but the session form holds no safety assessment. Confirm it was asked.`));
+      const names = joinWords(unbacked.map((kind) => RISK_KINDS[kind]));
+      flags.push(flag(unit, 'denial-unrecorded', 'Safety assessment', absent
+        ? `The note says the client denied ${names}, but the session form holds no safety assessment. Confirm it was asked.`
+        : `The note says the client denied ${names}, but neither the safety assessment nor the scratch notes record that it was asked. Confirm it was.`));
+    }
+    if (contradicted.length > 0) continue;
+    // A narrower denial the safety assessment contradicts: "denied suicidal intent" against intent "Endorsed".
+    const facetConflicts = [];
+    for (const { facet, kind, start, end } of deniedFacets(unit.text)) {
+      if (!current(start, end)) continue;
+      const field = FACET_FIELDS[facet];
+      const area = areas.find((candidate) => riskKindOfArea(candidate.area) === kind
+        && FACET_PRESENT[facet].test(textOf(candidate[field])) && !FACET_ABSENT.test(textOf(candidate[field])));
+      if (area && !facetConflicts.some((other) => other.area === area && other.facet === facet)) facetConflicts.push({ facet, kind, area });
+    }
+    if (facetConflicts.length > 0) {
+      flags.push(flag(unit, 'denial-contradiction', 'Safety assessment',
+        `The note says the client denied ${joinWords(facetConflicts.map(({ facet, kind }) => `${kind === 'hi' ? 'homicidal' : kind === 'si' ? 'suicidal' : 'self-injury'} ${facet}`))}, but the safety assessment records ${joinWords(facetConflicts.map(({ facet, area }) => `${FACET_LABELS[facet]} for ${textOf(area.area)} as "${textOf(area[FACET_FIELDS[facet]])}"`))}.`));
     }
   }
   return flags;

@@ -7,6 +7,7 @@
 // statement they cannot place with confidence is not read at all. Pure; no DOM.
 
 import { INSTRUMENTS, INTERVENTIONS } from './catalog.mjs';
+import { clauseAt, clausesOf, digitsForWords, isCurrent } from './context.mjs';
 
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
@@ -41,39 +42,86 @@ export function sentencesOf(text) {
 
 // ----- Instruments and scores -----
 
-// Names the clinical system prompt tells the model never to invent that the
-// session form does not list among its instruments.
-const PROMPT_INSTRUMENT_NAMES = ['C-SSRS'];
+// Instruments a note may name besides the form's list: those the clinical
+// system prompt tells the model never to invent, and their near names, which
+// must never be read as the form's ("AUDIT-C" is not the AUDIT, "PHQ-2" not
+// the PHQ-9).
+const OTHER_INSTRUMENT_NAMES = ['C-SSRS', 'PHQ-2', 'PHQ-A', 'GAD-2', 'AUDIT-C', 'BAI', 'Y-BOCS', 'MDQ', 'ASRS', 'PSS', 'K10',
+  'DASS-21', 'CAGE', 'CRAFFT', 'MoCA', 'MMSE', 'ISI', 'CAPS-5', 'PCL-C', 'HAM-D', 'HAM-A', 'MADRS', 'YMRS', 'WHODAS', 'ORS', 'SRS'];
+
+// Full names, written out in either order with the abbreviation ("Columbia
+// Suicide Severity Rating Scale (C-SSRS)", "the GAD-7 (Generalized Anxiety
+// Disorder 7-item scale)").
+const FULL_NAMES = {
+  'PHQ-9': 'Patient Health Questionnaire(?:[-‐‑–\\s]?9)?(?![-‐‑–\\s]?(?:2|A)\\b)|PHQ[-‐‑–\\s]?nine',
+  'GAD-7': 'Generali[sz]ed Anxiety Disorder[-‐‑–\\s](?:7|seven)(?:[-\\s]item)?(?:\\s+(?:scale|questionnaire))?|(?:7|seven)[-\\s]item Generali[sz]ed Anxiety Disorder(?:\\s+(?:scale|questionnaire))?',
+  'PCL-5': '(?:PTSD|Post[-\\s]?traumatic Stress Disorder) Checklist(?: for DSM[-\\s]?5)?(?![-\\s]?C\\b)',
+  'BDI-II': 'Beck Depression Inventory(?:[-‐‑–\\s]?(?:II|2))?',
+  'AUDIT': 'Alcohol Use Disorders? Identification Test(?![-‐‑–\\s]?(?:C|Consumption)\\b)',
+  'DAST-10': 'Drug Abuse Screening Test(?:[-‐‑–\\s]?10)?',
+  'EPDS': 'Edinburgh Postnatal Depression Scale',
+  'C-SSRS': 'Columbia(?:[-\\s](?:Suicide Severity Rating Scale|Protocol|suicide (?:severity )?(?:scale|screen(?:er)?)|scale))',
+  'AUDIT-C': 'Alcohol Use Disorders? Identification Test[-‐‑–\\s]?(?:C|Consumption)',
+  'BAI': 'Beck Anxiety Inventory',
+  'Y-BOCS': 'Yale[-\\s]Brown Obsessive[-\\s]Compulsive Scale',
+  'MoCA': 'Montreal Cognitive Assessment',
+  'MMSE': 'Mini[-\\s]Mental State Exam(?:ination)?',
+  'PSS': 'Perceived Stress Scale',
+  'ISI': 'Insomnia Severity Index',
+  'ORS': 'Outcome Rating Scale',
+  'SRS': 'Session Rating Scale',
+};
 
 // A pattern for an instrument's name: hyphens and spaces inside it are
 // optional ("PHQ-9", "PHQ 9", "PHQ9"). A name of capitals without digits is
-// matched in capitals only, so that "AUDIT" is not read in "audit".
+// matched in capitals only, so that "AUDIT" is not read in "audit". A name is
+// never read inside a longer one: "AUDIT" not in "AUDIT-C".
 function namePattern(name) {
   const parts = name.trim().split(/[-‐‑–\s]+/).map(escapeRegExp);
   const letters = name.replace(/[^A-Za-z]/g, '');
   const capitalsOnly = letters !== '' && letters === letters.toUpperCase() && !/\d/.test(name);
-  return new RegExp(`(?<![A-Za-z0-9])${parts.join('[-‐‑–\\s]?')}(?![A-Za-z0-9])`, capitalsOnly ? 'g' : 'gi');
+  return new RegExp(`(?<![A-Za-z0-9][-‐‑–]?)${parts.join('[-‐‑–\\s]?')}(?![A-Za-z0-9]|[-‐‑–][A-Za-z0-9])`, capitalsOnly ? 'g' : 'gi');
 }
 
-// The instruments a note may name: the form's list, the names the system
-// prompt mentions, and the record's own instruments. A record name written as
-// "Long name (ABBR)" is also found under either part, the part in brackets
-// only when it is an abbreviation.
+const fullNamePattern = (source) => new RegExp(`(?<![A-Za-z])(?:${source})(?![A-Za-z0-9]|[-‐‑–][A-Za-z0-9])`, 'gi');
+
+// The instruments a note may name: the form's list, the other common names,
+// and the record's own instruments. A record name written as "Long name
+// (ABBR)" is also found under either part, the part in brackets only when it
+// is an abbreviation; a record name that is one of the known instruments
+// (by either name) joins that instrument.
 // Returns [{ name, patterns, known }], `known` for the names of the page and
-// the prompt.
+// the common ones.
 export function instrumentsFor(record) {
   const entries = [];
   const add = (name, known) => {
     const key = name.trim();
-    if (key === '' || entries.some((entry) => entry.name.toUpperCase() === key.toUpperCase())) return;
+    if (key === '') return;
     const parts = /^(.+?)\s*\(([^)]+)\)$/.exec(key);
-    const names = parts ? [key, parts[1], ...(/^[A-Z][A-Z0-9-]*[A-Z0-9]$/.test(parts[2]) ? [parts[2]] : [])] : [key];
-    entries.push({ name: key, patterns: names.map(namePattern), known });
+    const names = parts ? [key, parts[1], ...(/^[A-Z][A-Za-z0-9-]*[A-Z0-9]$/.test(parts[2]) ? [parts[2]] : [])] : [key];
+    const patterns = names.map(namePattern);
+    if (known && FULL_NAMES[key]) patterns.push(fullNamePattern(FULL_NAMES[key]));
+    const same = entries.find((entry) => entry.name.toUpperCase() === key.toUpperCase()
+      || (!known && names.some((part) => entry.patterns.some((pattern) => wholeMatch(pattern, part)))));
+    if (same) {
+      // The clinician's own name for it is the one the messages use.
+      if (!known && same.recordNames.length === 0) same.name = key;
+      if (!known) same.recordNames.push(key);
+      same.patterns.push(...patterns.filter((pattern) => !same.patterns.some((other) => other.source === pattern.source)));
+      return;
+    }
+    entries.push({ name: key, patterns, known, recordNames: known ? [] : [key] });
   };
   for (const { name } of INSTRUMENTS) add(name, true);
-  for (const name of PROMPT_INSTRUMENT_NAMES) add(name, true);
+  for (const name of OTHER_INSTRUMENT_NAMES) add(name, true);
   for (const name of Object.keys(scoresOf(record))) add(name, false);
   return entries;
+}
+
+function wholeMatch(pattern, text) {
+  pattern.lastIndex = 0;
+  const match = new RegExp(pattern.source, pattern.flags.replace('g', '')).exec(text);
+  return match !== null && match[0].length === text.trim().length;
 }
 
 // The record's scores that count: present values, as text.
@@ -85,23 +133,62 @@ export function scoresOf(record) {
     .map(([name, value]) => [name.trim(), String(value).trim()]));
 }
 
-// The first number of a text ("12", "12/27", "12 (moderate)"), or null.
+// The first number of a text ("12", "12/27", "12 (moderate)", "twelve"), or null.
 export function leadingNumber(text) {
-  const match = /^\s*(\d+(?:\.\d+)?)/.exec(String(text ?? ''));
+  const match = /^\s*(\d+(?:\.\d+)?)/.exec(digitsForWords(String(text ?? '')));
   return match ? Number(match[1]) : null;
 }
 
-// "PHQ-9 score of 14", "GAD-7: 15", "PHQ-9 (12)", "PHQ-9 total score was 12".
-const NUMBER_AFTER = /^\s*(?:[(:=–—-]\s*)?(?:(?:total|overall|raw)\s+)?(?:(?:score|result|total)\s+)?(?:(?:of|was|is|at|came in at|yielded|totall?ed|equal(?:l?ed)? to)\s+)*(\d+(?:\.\d+)?)(?!\s*(?:%|minutes?|items?|days?|weeks?|months?|years?))(?![\d.]*\d)/i;
-// "scored 22 on the PHQ-9", "a score of 22/27 on the PHQ-9".
-const NUMBER_BEFORE = /(\d+(?:\.\d+)?)\s*(?:(?:\/|out of)\s*\d+\s*)?(?:points?\s+)?on\s+(?:the\s+|a\s+|an\s+|(?:the\s+)?client's\s+)?$/i;
-// An instrument named right after another one ("the PHQ-9 and GAD-7 scores
-// of 12 and 15") leaves its number ambiguous.
-const AFTER_ANOTHER = /^\s*(?:,|and|&|\/)\s*(?:the\s+)?$/i;
+// What follows a number that is no score: a unit, a count, a share.
+const NOT_A_SCORE_AFTER = /^\s*(?:%|percent|minutes?|mins?|hours?|hrs?|items?|questions?|days?|weeks?|months?|years?|yrs?|times?|sessions?|nights?|drinks?|points?\s+(?:lower|higher|drop|increase|decrease|change|improvement|reduction)|[-‐‑–]item|x\b|am\b|pm\b|a\.m|p\.m)/i;
+// What stands before a number that is no score of today: an item number, a
+// change, a comparison, an earlier score.
+const NOT_A_SCORE_BEFORE = /(?:\b(?:item|question|#|no\.|by|fell|dropped|rose|increased|decreased|improved|declined|change of|drop of|reduction of|increase of|decrease of|compared (?:with|to)|versus|vs\.?|from|down from|up from|previously|prior|last|baseline(?: of)?|intake(?: score)?(?: of)?|cut-?off(?: of| score of)?|threshold(?: of)?|range|above|below|over|under)\s*|[-‐‑–]|\bof\s+\d+\s*(?:to|-)\s*)$/i;
+// What follows a number that dates it before today.
+const EARLIER_AFTER = /^\s*(?:\/\s*\d+\s*|out of \d+\s*)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:at (?:intake|baseline|the (?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation))|(?:at|in|during) (?:the )?(?:last|previous|prior) (?:session|visit|appointment)|last (?:session|week|month|time|visit)|previously|(?:\w+ )?(?:weeks?|months?) ago|in (?:January|February|March|April|May|June|July|August|September|October|November|December)|on (?:\w+ )?\d{1,2}\/\d{1,2})\b/i;
+// "from 14 to 18": the second is today's.
+const CHANGE = /\bfrom\s+(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?(?:\s+(?:at|in|on|during|last)\s+[\w-]+(?:\s+[\w-]+)?)?\s*(?:to|→|->)\s*(?:a\s+(?:score\s+of\s+)?)?(\d+(?:\.\d+)?)/i;
+const NUMBER = /(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?/g;
+// "scored 22 on the PHQ-9", "a score of 22/27 on the PHQ-9", "a 14 on the PHQ-9".
+const NUMBER_BEFORE = /(\d+(?:\.\d+)?)\s*(?:(?:\/|out of)\s*\d+\s*)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s+(?:the\s+|a\s+|an\s+|(?:the\s+)?client's\s+|(?:his|her|their)\s+)?$/i;
+// Instruments named together ("the PHQ-9 and GAD-7", "PHQ-9/GAD-7").
+const JOINED_NAMES = /^\s*(?:,|and|&|\/|,\s*and)\s*(?:the\s+)?$/i;
+const WINDOW = 70;
+
+// The numbers of `text` that may be today's score, in order, skipping units,
+// item numbers, changes and earlier scores. `text` has its number words as digits.
+function candidateScores(text) {
+  const change = CHANGE.exec(text);
+  if (change) return [Number(change[2])];
+  const numbers = [];
+  for (const match of text.matchAll(NUMBER)) {
+    const before = text.slice(Math.max(0, match.index - 24), match.index);
+    const after = text.slice(match.index + match[1].length, match.index + match[0].length + 40);
+    if (/[\d.]$/.test(before) || /^\.?\d/.test(after)) continue;
+    if (NOT_A_SCORE_BEFORE.test(before) || NOT_A_SCORE_AFTER.test(after)) continue;
+    const rest = text.slice(match.index + match[0].length, match.index + match[0].length + 50);
+    if (EARLIER_AFTER.test(rest) || /^\s*(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s/i.test(rest)) continue;
+    numbers.push(Number(match[1]));
+  }
+  return numbers;
+}
+
+// The text after a mention up to the next mention, the end of the sentence or
+// a few words on, whichever comes first.
+function textAfter(text, from, to) {
+  const window = text.slice(from, Math.min(to, from + WINDOW));
+  const stop = /[.!?](?:\s|$)|\bwhile\b|\bwhereas\b|\bbut\b/.exec(window);
+  return stop ? window.slice(0, stop.index) : window;
+}
 
 // Every naming of an instrument in `text`: [{ name, start, end, score }] with
-// the number the text gives for it, or null when none stands next to it.
-export function instrumentMentions(text, instruments) {
+// the number the text gives for today's score, or null when none stands next
+// to it. Numbers in words count; an item number, a change ("from 14 to 18"
+// gives 18), an earlier score ("52 at intake") and a unit are not today's
+// score; instruments named together take a list of as many numbers in order
+// ("7 and 16 on the PHQ-9 and GAD-7, respectively").
+export function instrumentMentions(sourceText, instruments) {
+  const text = digitsForWords(sourceText);
   const found = [];
   for (const instrument of instruments) {
     for (const pattern of instrument.patterns) {
@@ -114,46 +201,104 @@ export function instrumentMentions(text, instruments) {
     }
   }
   found.sort((a, b) => a.start - b.start);
-  for (const [index, mention] of found.entries()) {
-    const before = text.slice(index > 0 ? found[index - 1].end : 0, mention.start);
-    const afterAnother = index > 0 && AFTER_ANOTHER.test(before);
-    const next = index + 1 < found.length ? found[index + 1].start : text.length;
-    const after = afterAnother ? null : NUMBER_AFTER.exec(text.slice(mention.end, next));
-    const prior = NUMBER_BEFORE.exec(text.slice(0, mention.start));
-    const number = after ? after[1] : prior ? prior[1] : null;
-    mention.score = number === null ? null : Number(number);
+  // A full name with its abbreviation in brackets ("Columbia … (C-SSRS)") is one naming.
+  const namings = [];
+  for (const mention of found) {
+    const last = namings.at(-1);
+    if (last && last.name === mention.name && /^\s*[(,]?\s*$/.test(text.slice(last.end, mention.start))) {
+      last.end = mention.end;
+      const close = /^\s*\)/.exec(text.slice(last.end));
+      if (close) last.end += close[0].length;
+    } else namings.push({ ...mention });
   }
-  return found;
+  // Namings joined by "and", commas or slashes form a group.
+  const groups = [];
+  for (const mention of namings) {
+    const last = groups.at(-1);
+    if (last && JOINED_NAMES.test(text.slice(last.at(-1).end, mention.start))) last.push(mention);
+    else groups.push([mention]);
+  }
+  for (const [index, group] of groups.entries()) {
+    const first = group[0];
+    const last = group.at(-1);
+    const nextStart = index + 1 < groups.length ? groups[index + 1][0].start : text.length;
+    const previousEnd = index > 0 ? groups[index - 1].at(-1).end : 0;
+    const after = textAfter(text, last.end, nextStart);
+    const beforeText = text.slice(Math.max(previousEnd, first.start - WINDOW), first.start);
+    if (/^\W*(?:item|question)\b/i.test(after)) {
+      for (const mention of group) mention.score = null;
+      continue;
+    }
+    if (group.length === 1) {
+      const prior = NUMBER_BEFORE.exec(beforeText);
+      const numbers = prior ? [] : candidateScores(after);
+      first.score = prior ? Number(prior[1]) : numbers.length > 0 ? numbers[0] : null;
+      continue;
+    }
+    // A list of as many numbers as names, after them or before them.
+    const listAfter = candidateScores(after);
+    const listBefore = /((?:\d+(?:\.\d+)?\s*(?:,|and|&|\/|,\s*and)?\s*)+)(?:points?\s+)?(?:on|for)\s+(?:the\s+)?$/i.exec(beforeText);
+    const numbersBefore = listBefore ? [...listBefore[1].matchAll(/\d+(?:\.\d+)?/g)].map((match) => Number(match[0])) : [];
+    const list = listAfter.length === group.length ? listAfter : numbersBefore.length === group.length ? numbersBefore : null;
+    for (const [position, mention] of group.entries()) mention.score = list ? list[position] : null;
+  }
+  return namings;
 }
 
 // ----- Session length, billing code, diagnoses -----
 
-const SESSION_WORDS = '(?:individual|psychotherapy|therapy|telehealth|video|phone|telephone|in-person|in person|counseling|counselling|family|couples|group|follow-up|outpatient|virtual|intake|clinical)';
+const SESSION_NOUN = '(?:session|visit|appointment|evaluation|assessment|consultation|meeting|encounter|intake|contact|call|psychotherapy|therapy|counsell?ing)';
+// Words that make a length another activity's: "a 10-minute breathing
+// exercise during the session", "a 5-minute mindfulness session each evening".
+const ACTIVITY = /(?<![\w-])(?:during|in|within|of|at|before|after|into|exercises?|practices?|activit(?:y|ies)|breaks?|tasks?|scripts?|recordings?|meditations?|mindfulness|breathing|relaxation|grounding|audio|walks?|drives?|homework|yoga|journaling|visuali[sz]ation|body scan|imagery|video clip|worry time|scheduled worry)(?![\w-])/i;
+const ABOUT = '(?:(?:approximately|about|around|roughly|nearly|a total of|an estimated|~)\\s*)?';
+const UNIT = '(?:minutes?|mins?\\.?|(?<hours>hours?|hrs?\\.?))';
 const DURATION_PATTERNS = [
-  // "a 50-minute individual psychotherapy session"
-  new RegExp(`\\b(\\d{1,3})[-\\s]?(?:minute|min)s?\\.?[-\\s]+(?:${SESSION_WORDS}[-\\s]+){0,3}(?:session|visit|appointment)\\b`, 'gi'),
-  // "the session lasted 45 minutes"
-  /\b(?:session|visit|appointment)\s+(?:lasted|ran|was|length was|duration was)\s+(?:approximately\s+|about\s+)?(\d{1,3})\s*(?:minutes|mins?)\b/gi,
+  // "a 50-minute individual psychotherapy session", "a 90-minute initial diagnostic evaluation"
+  new RegExp(`(?<![\\d.])(?<n>\\d{1,3}(?:\\.\\d)?)[-\\s]?${UNIT}(?<between>(?:[-\\s]+[\\w'/&-]+){0,4}?)[-\\s]+${SESSION_NOUN}s?\\b`, 'gi'),
+  // "the session lasted 45 minutes", "Total face-to-face time was 75 minutes", "Duration: 50 min"
+  new RegExp(`\\b(?:session|visit|appointment|evaluation|meeting|encounter|contact|call|(?:face[-\\s]to[-\\s]face|total|session|psychotherapy|therapy|service|contact) time|duration|length)\\b(?<between>[^.;]{0,40}?)(?:\\b(?:lasted|ran|was|were|is|totall?ed|of|spanned|took)\\b|:|=)\\s*${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
   // "met with the clinician via video for 50 minutes"
-  /\b(?:met|seen|conducted|held)\b[^.;\n]{0,40}?\bfor\s+(?:approximately\s+|about\s+)?(\d{1,3})\s*(?:minutes|mins?)\b/gi,
+  new RegExp(`\\b(?:met|meet|seen|saw|conducted|held|provided|spent|engaged|participated|attended|completed|was in session|were in session)\\b(?<between>[^.;]{0,50}?)\\bfor\\s+${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
 ];
 
-// The session lengths a sentence states, in minutes.
-export function statedDurations(text) {
+// The session lengths a sentence states, in minutes: a length found by its
+// unit and its context, this session's and not another activity's, an earlier
+// or a planned one, or someone else's appointment. Numbers in words count.
+export function statedDurations(sourceText) {
+  const text = digitsForWords(sourceText);
   const minutes = [];
+  const clauses = clausesOf(text);
   for (const pattern of DURATION_PATTERNS) {
-    for (const match of text.matchAll(pattern)) minutes.push(Number(match[1]));
+    for (const match of text.matchAll(pattern)) {
+      if (ACTIVITY.test(match.groups.between || '')) continue;
+      const clause = clauseAt(clauses, match.index);
+      const from = Math.max(0, match.index - clause.start);
+      if (!isCurrent(clause.text, from, Math.min(clause.text.length, from + match[0].length))) continue;
+      const value = Number(match.groups.n) * (match.groups.hours ? 60 : 1);
+      if (Number.isInteger(value)) minutes.push(value);
+    }
   }
   return [...new Set(minutes)];
 }
 
+// A session length typed in the form, in minutes: "50", "55 min", "1 hour",
+// "fifty"; null for anything else ("45-50", "about an hour").
+export function minutesOfText(duration) {
+  const typed = digitsForWords(String(duration ?? '')).trim();
+  const match = /^(\d{1,3}(?:\.\d+)?)\s*(?:(minutes?|mins?\.?|m)|(hours?|hrs?\.?|h))?$/i.exec(typed);
+  if (!match) return null;
+  const value = Number(match[1]) * (match[3] ? 60 : 1);
+  return Number.isInteger(value) ? value : null;
+}
+
 // Billing codes: five digits after "CPT" or "billing code", or a bare number
 // among the psychiatric codes 90785–90899 that is not a postal code after a
-// state's abbreviation.
+// state's abbreviation. A code may end a sentence ("billed as 90837.").
 export function statedCptCodes(text) {
   const codes = [];
   for (const match of text.matchAll(/\b(?:CPT|billing)(?:\s+code)?\s*(?:[:#]|code|of|was|is)?\s*\+?(\d{5})\b/gi)) codes.push(match[1]);
-  for (const match of text.matchAll(/(?<![A-Z]{2},?\s{0,2})(?<![\d.])\b(9\d{4})\b(?![\d.])/g)) {
+  for (const match of text.matchAll(/(?<![A-Z]{2},?\s{0,2})(?<![\d.])\b(9\d{4})\b(?!\d|\.\d)/g)) {
     const value = Number(match[1]);
     if (value >= 90785 && value <= 90899) codes.push(match[1]);
   }
@@ -201,7 +346,7 @@ export function copiedDiagnoses(text, diagnosisEntries) {
   return { codes: [...codes], names: [...new Set(names)] };
 }
 
-// ----- Denials of risk -----
+// ----- Denials and affirmations of risk -----
 
 export const RISK_KINDS = {
   si: 'suicidal ideation',
@@ -209,19 +354,22 @@ export const RISK_KINDS = {
   nssi: 'non-suicidal self-injury',
 };
 
+const SELF = '(?:him|her|them|my|your|one|our)sel(?:f|ves)';
 // The words for each kind of risk. Abbreviations are matched in capitals only;
 // "suicidal" inside "non-suicidal" is self-injury, not suicidal ideation.
 const RISK_TERMS = [
   { kind: 'nssi', pattern: /\bNSSI\b/g },
   { kind: 'nssi', pattern: /\bnon[-\s]?suicidal\s+self[-\s]?(?:injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|harm(?:ing)?)\b/gi },
-  { kind: 'nssi', pattern: /\bself[-\s]?(?:harm(?:ing)?|injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|mutilation)(?:\s+(?:behaviou?rs?|thoughts|urges))?\b/gi },
+  { kind: 'nssi', pattern: /\bself[-\s]?(?:harm(?:ing|ful)?|injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|mutilation)(?:\s+(?:behaviou?rs?|thoughts|urges|ideation))?\b/gi },
+  { kind: 'nssi', pattern: new RegExp(`\\b(?:thoughts|urges)\\s+(?:of|to)\\s+(?:harming|hurting|harm|hurt|cutting|cut|injuring|injure)\\s+${SELF}\\b`, 'gi') },
   { kind: 'hi', pattern: /\bHI\b/g },
-  { kind: 'hi', pattern: /\bhomicidal(?:\s+(?:ideation|thoughts|ideas))?\b/gi },
-  { kind: 'hi', pattern: /\bthoughts\s+of\s+(?:harming|hurting|killing)\s+(?:others|anyone|someone)\b/gi },
+  { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi },
+  { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi },
+  { kind: 'hi', pattern: /\b(?:thoughts?|fantas(?:y|ies)|images?|urges?|pictur(?:e[sd]?|ing)|imagin(?:e[sd]?|ing))\s+(?:of\s+|about\s+)?(?:punching|hitting|hurting|harming|killing|attacking|strangling|shooting|stabbing|beating(?:\s+up)?)\s+(?:him|her|them|someone|somebody|others|another person|(?:his|her|their|my|the)\s+[\w-]+)\b/gi },
   { kind: 'si', pattern: /\bSI\b/g },
-  { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicidal(?:\s+(?:ideation|thoughts|ideas))?\b/gi },
-  { kind: 'si', pattern: /\bsuicidality\b/gi },
-  { kind: 'si', pattern: /\bthoughts\s+of\s+(?:suicide|killing\s+(?:him|her|them)sel(?:f|ves))\b/gi },
+  { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi },
+  { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi') },
+  { kind: 'si', pattern: /\b(?:(?:passive\s+)?death wish(?:es)?|wish(?:es|ing)? (?:to|that (?:she|he|they) could) (?:die|be dead|not wake up)|wanting to die|want(?:s|ed)? to die|thoughts of death)\b/gi },
 ];
 
 // The risk words of a text, longest first where they overlap:
@@ -245,29 +393,40 @@ export function riskKindOfArea(areaName) {
   return terms.length > 0 ? terms[0].kind : null;
 }
 
-const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|negative for|without|free (?:of|from)|absence of|nor|neither|(?:did|does|do) not (?:report|endorse|express|disclose|describe|acknowledge|indicate|voice|present with)|not endorsing)\b/gi;
+const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|negative for|without|free (?:of|from)|absence of|nor|neither|(?:did|does|do) not (?:report|endorse|express|disclose|describe|acknowledge|indicate|voice|present with|have|experience)|not endorsing|never)\b/gi;
 // What may stand between a denial and the risk it denies: fillers, the facets
 // of the same statement, and other risk words (masked as "§"). Anything else
-// ("active", "a history of", "a plan for", "but reported") breaks the link.
-const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?)\b)*$/i;
-const DENIAL_AFTER = /^\s*(?:[:=–—-]\s*)?(?:(?:was|were|is|are)\s+)?(?:denied|neg(?:ative)?|none|absent|not\s+(?:reported|endorsed|present|elicited|observed|indicated))\b/i;
+// ("active", "a history of", "a plan for", "but reported") breaks the link;
+// "passive or active" together covers the whole kind.
+const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other)\b)*$/i;
+const DENIAL_AFTER = /^\s*(?:[:=–—-]\s*)?(?:(?:was|were|is|are)\s+)?(?:denied|neg(?:ative)?|none|absent|not\s+(?:reported|endorsed|present|elicited|observed|indicated|evident|expressed))\b/i;
 // "denied SI with intent", "denied suicidal intent": a narrower denial.
-const NARROWED_AFTER = /^\s+(?:with(?:\s+(?:a|any))?\s+(?:intent|plan|specific plan|means)|intent|plans?|attempts?|gestures?|behaviou?rs?)\b/i;
-const DENIES_ALL = /\bden(?:y|ies|ied|ying)\s+(?:all\s+(?:areas\s+of\s+)?risk|any\s+(?:risk|safety concerns)|all\s+safety\s+concerns)\b/i;
+const NARROWED_AFTER = /^\s+(?:with(?:\s+(?:a|any))?\s+(?:intent|plan|specific plan|means)|intent|plans?|attempts?|gestures?|behaviou?rs?|history)\b/i;
+const DENIES_ALL = /\b(?:den(?:y|ies|ied|ying)|negative for|no)\s+(?:all\s+(?:areas\s+of\s+)?risk|any\s+(?:risk|safety concerns)|all\s+safety\s+concerns|(?:any\s+)?(?:current\s+)?risk\s+(?:to\s+(?:self|her|him|them)(?:self|selves)?\s+or\s+others|indicators))\b/i;
+const RISK_WINDOW = 90;
 
-// The kinds of risk a sentence denies, as a Set of 'si' | 'hi' | 'nssi'.
-// A denial is read where a denial word ("denied", "no", "negative for", …)
-// reaches a risk word across nothing but fillers and other risk words, or
-// where a risk word is followed by "denied", "negative" or "not reported".
-export function deniedRisks(sentence) {
+function maskTerms(text, terms) {
+  let masked = '';
+  let from = 0;
+  for (const term of terms) {
+    masked += text.slice(from, term.start) + '§'.repeat(term.end - term.start);
+    from = term.end;
+  }
+  return masked + text.slice(from);
+}
+
+// The risk statements of a text: [{ kind, start, end, denied }] for every
+// kind of risk it names, `denied` true where a denial word ("denied", "no",
+// "negative for", "not") reaches the risk word across nothing but fillers and
+// other risk words, or where the risk word is followed by "denied",
+// "negative" or "not reported". Narrower denials ("denied active SI",
+// "denied suicidal intent") are neither denials nor affirmations of the kind.
+export function riskStatements(sentence) {
   const text = String(sentence ?? '');
-  const denied = new Set();
-  if (DENIES_ALL.test(text)) for (const kind of Object.keys(RISK_KINDS)) denied.add(kind);
+  const statements = [];
   const terms = riskTerms(text);
-  if (terms.length === 0) return denied;
-  let masked = text;
-  for (const term of terms) masked = masked.slice(0, term.start) + '§'.repeat(term.end - term.start) + masked.slice(term.end);
-
+  if (terms.length === 0) return statements;
+  const masked = maskTerms(text, terms);
   // Terms standing together ("SI, HI, or NSSI", "suicidal or homicidal
   // ideation") form one group that a single denial covers.
   const groups = [];
@@ -279,20 +438,52 @@ export function deniedRisks(sentence) {
   for (const group of groups) {
     const start = group[0].start;
     const end = group.at(-1).end;
-    if (NARROWED_AFTER.test(text.slice(end))) continue;
-    let isDenied = DENIAL_AFTER.test(text.slice(end));
-    if (!isDenied) {
-      const before = masked.slice(0, start);
-      for (const match of [...before.matchAll(DENIAL_BEFORE)].reverse()) {
-        if (DENIAL_BRIDGE.test(before.slice(match.index + match[0].length))) {
-          isDenied = true;
-          break;
-        }
+    const after = text.slice(end, end + RISK_WINDOW);
+    const narrowed = NARROWED_AFTER.test(after);
+    let denied = !narrowed && DENIAL_AFTER.test(after);
+    if (!denied && !narrowed) {
+      const before = masked.slice(Math.max(0, start - RISK_WINDOW), start);
+      let last = null;
+      for (const match of before.matchAll(DENIAL_BEFORE)) {
+        if (DENIAL_BRIDGE.test(before.slice(match.index + match[0].length))) { last = match; break; }
       }
+      denied = last !== null;
     }
-    if (isDenied) for (const term of group) denied.add(term.kind);
+    const narrowedBefore = !denied && /\b(?:active|passive|a history of|history of|past|prior)\s*$/i.test(masked.slice(Math.max(0, start - 20), start))
+      && /\b(?:den(?:y|ies|ied|ying)|no|without|negative for)\b/i.test(masked.slice(Math.max(0, start - RISK_WINDOW), start));
+    for (const term of group) {
+      statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore });
+    }
   }
+  return statements;
+}
+
+// The kinds of risk a sentence denies, as a Set of 'si' | 'hi' | 'nssi'.
+export function deniedRisks(sentence) {
+  const text = String(sentence ?? '');
+  const denied = new Set();
+  if (DENIES_ALL.test(text)) for (const kind of Object.keys(RISK_KINDS)) denied.add(kind);
+  for (const statement of riskStatements(text)) if (statement.denied) denied.add(statement.kind);
   return denied;
+}
+
+const FACET_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|not endorsing|did not (?:report|endorse|express))\s+(?:(?:any|a|current|active|specific|clear|(?:suicidal|homicidal|self-harm)(?:\s+or\s+(?:suicidal|homicidal))?)\s+)*((?:intent|intentions?|plans?|means)(?:\s*(?:,|or|and|\/|nor)\s*(?:(?:an?|any)\s+)?(?:intent|intentions?|plans?|means))*)(?:\s+(?:to\s+act|for\s+suicide|to\s+harm))?\b/gi;
+
+// The facets of risk (intent, plan) a sentence denies: [{ facet, kind, start }],
+// `kind` the risk the denial is about (the nearest risk word, or suicidal
+// ideation when none is named).
+export function deniedFacets(sentence) {
+  const text = String(sentence ?? '');
+  const facets = [];
+  for (const match of text.matchAll(FACET_DENIAL)) {
+    const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
+    const named = /homicidal|to harm others/i.test(match[0]) ? 'hi' : /suicidal|for suicide/i.test(match[0]) ? 'si' : null;
+    const kind = named || (near.length > 0 ? near.at(-1).kind : 'si');
+    for (const facet of ['intent', 'plan', 'means']) {
+      if (new RegExp(`\\b${facet}`, 'i').test(match[1])) facets.push({ facet, kind, start: match.index, end: match.index + match[0].length });
+    }
+  }
+  return facets;
 }
 
 // ----- Interventions -----

@@ -1,0 +1,113 @@
+// Reading clinical statements in context: a sentence cut into clauses, numbers
+// written as words read as digits, and the context of one statement inside its
+// clause, in the manner of the clinical negation and context readers: trigger
+// words whose scope runs to the end of the clause. A statement is historical
+// ("at intake", "last month", "a history of"), hypothetical or planned ("will",
+// "next session", "may benefit from", "consider"), or about someone other than
+// the client ("his psychiatrist", "her mother"). Every look-around is bounded,
+// so reading a note takes time in proportion to its length. Pure; no DOM.
+
+// ----- Clauses -----
+
+// A clause ends at a semicolon, a dash between words, before a word of
+// contrast ("but", "however", "although", "whereas", "while", "except"), and
+// before ", and" or ", with" that opens a new subject or a new domain.
+const CLAUSE_BREAK = /;|\s[—–]\s|\s-\s|,?\s(?=(?:but|however|although|though|whereas|while|except|yet)\b)|,\s*(?=and\s+(?:the client|the clinician|she|he|they|client|clinician)\b)/gi;
+
+// The clauses of a sentence: [{ start, end, text }], places in the sentence.
+export function clausesOf(sentence) {
+  const text = String(sentence ?? '');
+  const clauses = [];
+  let from = 0;
+  for (const match of text.matchAll(CLAUSE_BREAK)) {
+    if (match.index > from) clauses.push({ start: from, end: match.index, text: text.slice(from, match.index) });
+    from = match.index + match[0].length;
+  }
+  if (from < text.length || clauses.length === 0) clauses.push({ start: from, end: text.length, text: text.slice(from) });
+  return clauses;
+}
+
+// The clause of `clauses` that holds place `at`.
+export function clauseAt(clauses, at) {
+  return clauses.find((clause) => at >= clause.start && at < clause.end) || clauses.at(-1);
+}
+
+// ----- Numbers in words -----
+
+const UNITS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'eleven', 'twelve',
+  'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
+const TENS = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+const NUMBER_WORD = new RegExp(`\\b(?:(${TENS.filter(Boolean).join('|')})(?:[-\\s](${UNITS.slice(1, 10).join('|')}))?|(${UNITS.join('|')})|(one hundred|a hundred)(?:\\s+(?:and\\s+)?(${TENS.filter(Boolean).join('|')}|${UNITS.slice(1).join('|')}))?)\\b`, 'gi');
+
+function valueOfWords(match) {
+  const [, tens, unit, single, hundred, rest] = match.slice(0, 6).map((part) => part?.toLowerCase());
+  if (tens) return TENS.indexOf(tens) * 10 + (unit ? UNITS.indexOf(unit) : 0);
+  if (single) return UNITS.indexOf(single);
+  if (hundred) return 100 + (rest ? (TENS.includes(rest) ? TENS.indexOf(rest) * 10 : UNITS.indexOf(rest)) : 0);
+  return null;
+}
+
+// The text with every number written in words replaced by its digits, padded
+// with spaces to the same length, so places in it are places in the text:
+// "scored twenty-six on" → "scored 26         on".
+export function digitsForWords(text) {
+  const source = String(text ?? '');
+  if (!/[a-z]/i.test(source)) return source;
+  return source.replace(NUMBER_WORD, (...match) => {
+    const value = valueOfWords(match);
+    const digits = String(value);
+    // "one" alone is mostly a pronoun ("no one", "the one who"): left alone.
+    if (/^one$/i.test(match[0])) return match[0];
+    return digits.length <= match[0].length ? digits + ' '.repeat(match[0].length - digits.length) : match[0];
+  });
+}
+
+// ----- Context of a statement -----
+
+const BACK = 90;
+const AHEAD = 60;
+
+const HISTORICAL_BEFORE = /\b(?:history of|hx of|h\/o|hx|previously|prior(?:\s+to)?|past|formerly|used to|had (?:once )?(?:been|had)|at intake|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment|week|month|year)|last (?:week|month|year|session|time|visit)|in the past|(?:years?|months?|weeks?) ago|as a (?:child|teen(?:ager)?|young adult)|in (?:19|20)\d\d|at baseline|lifetime|childhood|(?:was|were) (?:previously|once))\b/i;
+const HISTORICAL_AFTER = /^[^;:]{0,45}?\b(?:at intake|at baseline|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|last (?:week|month|year|session|time|visit)|(?:years?|months?|weeks?) ago|in the past|previously|in (?:19|20)\d\d|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment))\b/i;
+const HYPOTHETICAL_BEFORE = /\b(?:will|would|shall|may|might|could|should|plans? to|planned|planning|intends? to|is to|are to|going to|consider(?:s|ed|ing)?|to consider|recommend(?:s|ed|ing)?|suggest(?:s|ed|ing)?|may benefit|benefit from|if|unless|in case|should|next (?:session|week|time|appointment|visit)|at (?:the )?next|(?:in|over) (?:the )?coming|upcoming|future|to (?:begin|start|introduce|initiate|try)|referr(?:al|ed) (?:to|for)|refer(?:s)? (?:to|for)|would like to|wants? to|interested in|open to|discussed (?:starting|beginning|trying|whether)|options? (?:of|for|include)|candidate for|eligible for|appropriate for|as needed|PRN|homework)\b/i;
+const HYPOTHETICAL_AFTER = /^[^;:]{0,40}?\b(?:(?:at|in|during|for) (?:the )?(?:next|following|coming|upcoming) (?:session|sessions|visit|appointment|week)s?|next (?:session|time|week)|(?:is|was|are|were) (?:planned|recommended|considered|scheduled|being considered)|will be|to be (?:started|introduced|considered|scheduled|used|completed|administered)|in future sessions|going forward)\b/i;
+const RELATIONS = 'mother|mom|father|dad|parents?|sister|brother|siblings?|son|daughter|children|child|kids?|wife|husband|spouse|partner|boyfriend|girlfriend|fianc[eé]e?|friend|friends|roommate|coworker|co-worker|boss|supervisor|manager|grand(?:mother|father|parent)s?|aunt|uncle|cousin|family members?|psychiatrist|prescriber|PCP|physician|doctor|therapist|counselor|nurse|case manager|social worker|teacher|provider|neurologist|pediatrician|cardiologist';
+// Someone else as the subject: "her mother denied …", "his psychiatrist had …",
+// or a meeting with another provider ("met with his psychiatrist").
+const OTHER_PERSON_BEFORE = new RegExp(`(?:(?:^|[,;(]|\\b(?:that|and|whose|while|per|by))\\s*(?:his|her|their|the client's|client's|the|a)\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b(?!\\s+(?:and|or|about|of the client\\b))|\\bwith\\s+(?:his|her|their|the client's|client's|a|an)\\s+(?:new\\s+)?(?:${RELATIONS})\\b)`, 'i');
+
+// The context of the statement at [start, end) of `clause` (a clause's text):
+// { historical, hypothetical, other }, each true when a trigger of its kind
+// stands before the statement in the clause (or, for the first two, a short
+// way after it).
+export function contextOf(clause, start, end) {
+  const text = String(clause ?? '');
+  const before = text.slice(Math.max(0, start - BACK), start);
+  const after = text.slice(end, end + AHEAD);
+  return {
+    historical: inScope(before, HISTORICAL_BEFORE, TERMINATION) || HISTORICAL_AFTER.test(after),
+    hypothetical: inScope(before, HYPOTHETICAL_BEFORE, TERMINATION) || HYPOTHETICAL_AFTER.test(after),
+    other: inScope(before, OTHER_PERSON_BEFORE, NEW_SUBJECT),
+  };
+}
+
+// Words that end a trigger's scope before the statement: "52 at intake and
+// 41 today", "his mother worried, but the client denied".
+const TERMINATION = /\b(?:today|now|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b/i;
+const NEW_SUBJECT = /\b(?:but|however|whereas|the client|client|she|he|they)\b/i;
+
+// Whether a trigger stands in `before` with nothing that ends its scope
+// between it and the statement.
+function inScope(before, trigger, termination) {
+  const global = new RegExp(trigger.source, trigger.flags.includes('g') ? trigger.flags : `${trigger.flags}g`);
+  let last = null;
+  for (const match of before.matchAll(global)) last = match;
+  if (!last) return false;
+  return !termination.test(before.slice(last.index + last[0].length));
+}
+
+// Whether a statement is about this session and this client, as it stands.
+export function isCurrent(clause, start, end) {
+  const context = contextOf(clause, start, end);
+  return !context.historical && !context.hypothetical && !context.other;
+}
