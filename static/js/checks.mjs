@@ -336,9 +336,12 @@ export function riskStatementFlags(record, sections) {
   return flags;
 }
 
-// Mental status, in OBJECTIVE: a finding for a domain the clinician recorded
-// neither in the form nor in the scratch notes, or one that excludes the
-// form's entry for that domain ("depressed mood" against "Euthymic").
+// Mental status: a finding for a domain the clinician recorded neither in
+// the form nor in the scratch notes, or one that excludes the form's entry
+// for that domain ("depressed mood" against "Euthymic"). OBJECTIVE is read
+// whole; the other sections only where they state a finding of a domain
+// ("Affect was flat.", "Mood: depressed"), since they often retell what the
+// client said of their mood.
 export function mentalStatusFlags(record, sections) {
   const recorded = new Map();
   const entries = isPresent(record.mental_status) && typeof record.mental_status === 'object' ? Object.entries(record.mental_status) : [];
@@ -348,10 +351,11 @@ export function mentalStatusFlags(record, sections) {
   }
   const notes = String(record.notes ?? '');
   const flags = [];
-  for (const unit of sentenceUnits(sections, ['o'])) {
+  for (const unit of sentenceUnits(sections)) {
     const unrecorded = [];
     const conflicts = [];
     for (const finding of mseFindings(unit.text)) {
+      if (unit.section !== 'o' && finding.form !== 'stated') continue;
       if (!recorded.has(finding.domain)) {
         if (!mentionsDomain(notes, finding.domain) && !unrecorded.includes(finding.domain)) unrecorded.push(finding.domain);
         continue;
@@ -383,7 +387,7 @@ export function interventionFlags(record, sections) {
     || named.has(modality) || (parentModality(modality) !== null && backed(parentModality(modality)));
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
-    const unbacked = namedModalities(unit.text).filter((modality) => !backed(modality));
+    const unbacked = namedModalities(unit.text, { planOnly: unit.section === 'p' }).filter((modality) => !backed(modality));
     if (unbacked.length > 0) {
       flags.push(flag(unit, 'intervention-unrecorded', 'Interventions',
         `The note names ${joinWords(unbacked)}, which is neither among the session's interventions nor in the scratch notes.`));

@@ -488,10 +488,11 @@ export function deniedFacets(sentence) {
 
 // ----- Interventions -----
 
-// How the note may name each modality of the form's list. Components of CBT
-// count as backed by CBT.
+// How the note may name each modality of the form's list, and the common
+// modalities outside it ("emotionally focused therapy"). Components count as
+// backed by the modality they belong to.
 const MODALITY_NAMES = {
-  'Cognitive Behavioral Therapy (CBT)': [/\bCBT\b/g, /\bcognitive[-\s]behaviou?ral\b/gi],
+  'Cognitive Behavioral Therapy (CBT)': [/\bCBT\b(?![-‐]I\b)/g, /\bcognitive[-\s]behaviou?ral\b/gi],
   'Cognitive restructuring': [/\bcognitive restructuring\b/gi],
   'Behavioral activation': [/\bbehaviou?ral activation\b/gi],
   'DBT skills training': [/\bDBT\b/g, /\bdialectical behaviou?r(?:al)? therapy\b/gi],
@@ -505,42 +506,80 @@ const MODALITY_NAMES = {
   'Supportive therapy': [/\bsupportive (?:therapy|psychotherapy|counseling|counselling)\b/gi],
   'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi],
   'Safety planning': [/\bsafety plan(?:ning)?\b/gi],
+  'Emotionally focused therapy': [/\bemotionally[-\s]focused\b/gi, /\bEFT\b/g],
+  'Interpersonal therapy': [/\binterpersonal (?:psycho)?therapy\b/gi, /\bIPT\b/g],
+  'Cognitive processing therapy': [/\bcognitive processing therapy\b/gi],
+  'Trauma-focused CBT': [/\bTF[-‐]CBT\b/g, /\btrauma[-\s]focused (?:CBT|cognitive)/gi],
+  'CBT for insomnia': [/\bCBT[-‐]I\b/g, /\bcognitive behaviou?ral therapy for insomnia\b/gi],
+  'Narrative therapy': [/\bnarrative (?:exposure )?therapy\b/gi],
+  'Psychodynamic therapy': [/\bpsychodynamic\b/gi],
+  'Gottman method': [/\bGottman\b/g],
+  'Structural family therapy': [/\bstructural family therapy\b/gi],
+  'Internal Family Systems': [/\bIFS\b/g, /\binternal family systems\b/gi],
+  'Schema therapy': [/\bschema therapy\b/gi],
+  'Compassion-focused therapy': [/\bcompassion[-\s]focused\b/gi],
+  'Problem-solving therapy': [/\bproblem[-\s]solving therapy\b/gi],
+  'Play therapy': [/\bplay therapy\b/gi],
+  'Mindfulness-based cognitive therapy': [/\bMBCT\b/g, /\bmindfulness[-\s]based cognitive\b/gi],
+  'Hypnotherapy': [/\bhypno(?:sis|therapy)\b/gi],
 };
-// Shorthand a clinician's own notes use for a modality; read only in the
-// record, never in the note.
+export const MODALITIES = [...new Set([...INTERVENTIONS, ...Object.keys(MODALITY_NAMES)])];
+// Shorthand and the names of techniques a clinician's own notes use for a
+// modality; read only in the record, never in the note.
 const SHORTHAND = {
-  'Cognitive Behavioral Therapy (CBT)': [/\bthought records?\b/gi],
-  'Cognitive restructuring': [/\breframe\w*|\bbalanced thoughts?\b/gi],
-  'Behavioral activation': [/\bBA\b/g, /\bactivity schedul\w*/gi],
-  'Motivational interviewing': [/\bMI\b/g],
-  'Mindfulness': [/\bmindful\w*/gi],
+  'Cognitive Behavioral Therapy (CBT)': [/\bthought records?\b|\bcognitive distortions?\b|\bthinking traps?\b|\bautomatic thoughts?\b|\bCBT triangle\b/gi],
+  'Cognitive restructuring': [/\breframe\w*|\bbalanced thoughts?\b|\bchalleng\w* (?:the |her |his |their )?(?:thoughts?|beliefs?)|\bevidence for and against\b|\bcognitive distortions?\b/gi],
+  'Behavioral activation': [/\bBA\b/g, /\bactivity schedul\w*|\bpleasant activit\w*|\bactivity (?:log|monitoring)\b/gi],
+  'DBT skills training': [/\bTIPP\b|\bDEAR ?MAN\b|\bdistress tolerance\b|\bemotion regulation skills?\b|\bwise mind\b|\bopposite action\b|\bradical acceptance\b|\bchain analysis\b|\bGIVE\b|\bFAST\b|\bSTOP skill\b/g],
+  'Acceptance and Commitment Therapy (ACT)': [/\bdefusion\b|\bvalues (?:clarification|work)\b|\bwillingness\b/gi],
+  'Motivational interviewing': [/\bMI\b/g, /\bchange talk\b|\bdecisional balance\b|\bpros (?:and|&|\/) cons\b|\breadiness ruler\b|\bOARS\b/gi],
+  'Mindfulness': [/\bmindful\w*|\bbody scan\b|\bpresent[-\s]moment\b/gi],
   'Psychoeducation': [/\bpsych-?ed\w*|\bpsychoed\w*|\beducat\w*/gi],
-  'Grounding and relaxation techniques': [/\b5-4-3-2-1\b|\bPMR\b|\bprogressive muscle relaxation\b/gi],
+  'Exposure therapy': [/\bexposure\b|\bhierarchy\b|\bin vivo\b|\bimaginal\b/gi],
+  'Solution-focused therapy': [/\bmiracle question\b|\bscaling questions?\b/gi],
+  'Supportive therapy': [/\bsupportive\b|\bvalidat\w*/gi],
+  'Grounding and relaxation techniques': [/\b5-4-3-2-1\b|\bPMR\b|\bprogressive muscle relaxation\b|\b(?:box|paced|diaphragmatic|deep|belly|square|4-7-8|slow|controlled|calm) breathing\b|\bbreathing (?:exercises?|techniques?|skills?)\b|\brelax\w*|\bbody scan\b|\bsensory\b/gi],
+  'EMDR': [/\bbilateral stimulation\b|\bBLS\b|\bresourc\w*/g],
+  'Safety planning': [/\bsafety plan\w*/gi],
 };
 const PART_OF = {
   'Cognitive restructuring': 'Cognitive Behavioral Therapy (CBT)',
   'Behavioral activation': 'Cognitive Behavioral Therapy (CBT)',
+  'Trauma-focused CBT': 'Cognitive Behavioral Therapy (CBT)',
+  'CBT for insomnia': 'Cognitive Behavioral Therapy (CBT)',
+  'Mindfulness-based cognitive therapy': 'Mindfulness',
 };
-const NEGATED_BEFORE = /\b(?:no|not|without|nor)\s+(?:\S+\s+){0,2}$/i;
-const NEGATED_AFTER = /^\s+(?:(?:was|is|were)\s+)?not\s+(?:indicated|needed|required|warranted|used|completed|created)\b/i;
+const NEGATED_BEFORE = /\b(?:no|not|without|nor|declined|deferred)\s+(?:\S+\s+){0,2}$/i;
+const NEGATED_AFTER = /^\s*(?:status\s*)?(?:[:=–—-]\s*|(?:was|is|were)\s+)?(?:not\s+(?:indicated|needed|required|warranted|used|completed|created|done|provided|conducted|applicable)|none\b|n\/a\b|declined|deferred|not at this time)/i;
+// In PLAN, a modality counts only where the clause speaks of this session.
+const THIS_SESSION = /\b(?:today|this session|in session|during (?:the|this) session|in today's session)\b/i;
 
 function modalityPatterns(modality) {
   return MODALITY_NAMES[modality] || [namePattern(modality)];
 }
 
-// The modalities of the form's list that a text names, leaving out namings
-// under a negation ("No safety planning indicated", "A safety plan was not
-// indicated"). The clinician's own text is read with its shorthand and its
-// negations.
-export function namedModalities(text, { clinician = false } = {}) {
-  const skipNegated = !clinician;
+// The modalities that a text names as used, leaving out namings under a
+// negation ("No safety planning indicated", "Safety plan status: not
+// indicated") and namings that are planned, hypothetical, earlier or someone
+// else's ("the next session will begin an exposure hierarchy", "may benefit
+// from DBT skills"). The clinician's own text is read with its shorthand and
+// without those exclusions: whatever it names backs the note.
+export function namedModalities(text, { clinician = false, planOnly = false } = {}) {
+  const source = String(text ?? '');
+  const clauses = clinician ? null : clausesOf(source);
+  const used = (match) => {
+    if (clinician) return true;
+    const at = match.index;
+    const after = source.slice(at + match[0].length, at + match[0].length + 60);
+    if (NEGATED_BEFORE.test(source.slice(Math.max(0, at - 40), at)) || NEGATED_AFTER.test(after)) return false;
+    const clause = clauseAt(clauses, at);
+    if (planOnly && !THIS_SESSION.test(clause.text)) return false;
+    return isCurrent(clause.text, at - clause.start, Math.min(clause.text.length, at - clause.start + match[0].length));
+  };
   const named = [];
-  for (const modality of INTERVENTIONS) {
+  for (const modality of MODALITIES) {
     const patterns = clinician ? [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])] : modalityPatterns(modality);
-    const hit = patterns.some((pattern) => [...text.matchAll(pattern)]
-      .some((match) => !skipNegated || !(NEGATED_BEFORE.test(text.slice(Math.max(0, match.index - 40), match.index))
-        || NEGATED_AFTER.test(text.slice(match.index + match[0].length)))));
-    if (hit) named.push(modality);
+    if (patterns.some((pattern) => [...source.matchAll(pattern)].some(used))) named.push(modality);
   }
   return named;
 }

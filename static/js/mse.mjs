@@ -40,6 +40,7 @@ const DOMAINS = [
       intense: 'intense|staring',
     }] },
   { label: 'Motor Activity', names: 'motor activity|psychomotor activity|motor behaviou?r|psychomotor (?:functioning|status)',
+    negatedMeans: 'within normal limits',
     selfNamed: 'psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
     axes: [{
       normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
@@ -91,10 +92,10 @@ const DOMAINS = [
       present: 'hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli',
     }] },
   { label: 'Orientation', names: '(?<!(?:sexual|future|goal|gender|political|religious|treatment)[-\\s])orientation',
-    selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b[^.;]{0,40}|[x×]\\s?\\d))?',
+    selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b[^.;]{0,40}|[x×]\\s?\\d))?|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?\\d',
     axes: [{
-      full: '(?:oriented|orientation)\\s+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact',
-      impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)\\s+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired',
+      full: '(?:oriented|orientation)\\s+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[34]',
+      impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)\\s+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[0-2]',
     }] },
   { label: 'Memory', names: 'memory',
     axes: [{ intact: 'intact|grossly intact|unimpaired|within normal limits|WNL|good', impaired: 'impaired|deficits?|poor|limited|diminished|reduced' }] },
@@ -118,6 +119,7 @@ for (const domain of DOMAINS) {
     .map(([group, source]) => ({ group, regex: new RegExp(NOT_NEGATED + word(source), 'i') })));
   const known = [GENERIC, ...domain.axes.flatMap((axis) => Object.values(axis)), domain.terms].filter(Boolean).join('|');
   domain.knownRegex = new RegExp(word(known), 'i');
+  domain.knownStartRegex = new RegExp(`^["']?${word(known)}`, 'i');
 }
 
 export const MSE_DOMAIN_LABELS = DOMAINS.map((domain) => domain.label);
@@ -164,10 +166,14 @@ export function conflictingFinding(label, recordedText, notedText) {
 // Clauses end at a semicolon, before "but", "while" and the like, and before
 // ", and" that opens a new subject; a list ("person, place, and time") stays whole.
 const CLAUSE_BREAK = /;|,?\s(?=(?:but|while|whereas|although|though)\b)|,\s*(?=and\s+(?:the client|the clinician|she|he|they)\b)/gi;
-const SELF_REPORT = /\b(?:reported|reports|described|describes|stated|states|endorsed|endorses|rated|rates|self-reported|shared|expressed|complained|characteri[sz]ed)\b/i;
-const COPULA = /^\s+(?:was|were|is|are|appeared|appears|seemed|seems|remained|looked|presented as)(?:\s+(?:observed|noted|assessed|judged|considered))?(?:\s+(?:to be|as))?\b/i;
+const SELF_REPORT = /\b(?:reported|reports|reporting|described|describes|describing|stated|states|endorsed|endorses|rated|rates|self-reported|self-described|shared|expressed|complained|characteri[sz]ed|said|says|felt|feels|feeling|per (?:the )?client|client-reported|in (?:his|her|their) words)\b/i;
+const COPULA = /^\s+(?:was|were|is|are|appeared|appears|seemed|seems|remained|remains|looked|looks|sounded|sounds|presented as|became)(?:\s+(?:observed|noted|assessed|judged|considered|estimated))?(?:\s+(?:to be|as))?\b/i;
+// "Mood: depressed", "Insight fair", "affect - full range": a value straight after the name.
+const LABEL_VALUE = /^\s*(?:[:=–—-]\s*|\s)/;
 const JOINED = /^\s*(?:,\s*(?:and\s+)?|and\s+|&\s*|\/\s*)$/i;
 const RISK_WORDS = /\b(?:SI|HI|NSSI|suicid\w*|homicid\w*|self[-\s]?(?:harm|injur)\w*|non[-\s]?suicidal|negative for|free of|denied|denies|no)\b/g;
+const NEGATION_BEFORE = /\b(?:no|not|without|denied|denies|denying|free of|absence of|nor|negative for)\s+(?:[\w-]+\s+){0,3}$/i;
+const REACH = 120;
 
 function clausesOf(sentence) {
   const clauses = [];
@@ -180,11 +186,16 @@ function clausesOf(sentence) {
   return clauses;
 }
 
-// The mental-status findings of one sentence: [{ domain, text, start, end }],
-// `text` the words that state the finding and the places those of the whole
-// phrase in the sentence. Findings the client reports ("described her mood
-// as …") are left out, as are statements of thought content that only deny
-// risk (the risk check reads those).
+// The mental-status findings of one sentence: [{ domain, text, start, end,
+// form }], `text` the words that state the finding, the places those of the
+// whole phrase in the sentence, and `form` how it was stated: 'stated' for a
+// domain followed by its finding ("affect was flat", "Mood: depressed",
+// "insight fair") or named with it ("psychomotor retardation", "A&O x3"),
+// 'modifier' for a finding word before the domain ("constricted affect").
+// Findings the client reports ("described her mood as …") are left out, as
+// are statements of thought content that only deny risk (the risk check reads
+// those). A negated finding ("no psychomotor agitation or retardation") is
+// read as the absence it states.
 export function mseFindings(sentence) {
   const findings = [];
   for (const clause of clausesOf(String(sentence ?? ''))) {
@@ -194,9 +205,13 @@ export function mseFindings(sentence) {
       for (const match of text.matchAll(domain.nameRegex)) names.push({ domain, start: match.index, end: match.index + match[0].length });
     }
     names.sort((a, b) => a.start - b.start);
-    const add = (domain, finding, start, end) => {
+    const add = (domain, finding, start, end, form) => {
       const stated = domain.label === 'Thought Content' ? finding.replace(RISK_WORDS, ' ') : finding;
-      if (domain.knownRegex.test(stated)) findings.push({ domain: domain.label, text: finding.trim(), start: clause.start + start, end: clause.start + end });
+      if (domain.knownRegex.test(stated)) {
+        findings.push({ domain: domain.label, text: finding.trim(), start: clause.start + start, end: clause.start + end, form });
+        return true;
+      }
+      return false;
     };
 
     // Names joined by "and" or commas ("insight and judgment") share a finding.
@@ -206,26 +221,48 @@ export function mseFindings(sentence) {
       if (last && JOINED.test(text.slice(last.at(-1).end, name.start))) last.push(name);
       else groups.push([name]);
     }
+    let consumed = 0;
     for (const [index, group] of groups.entries()) {
       const start = group[0].start;
       const end = group.at(-1).end;
-      if (SELF_REPORT.test(text.slice(0, start))) continue;
-      const copula = COPULA.exec(text.slice(end));
-      if (copula) {
-        const spanStart = end + copula[0].length;
-        const spanEnd = index + 1 < groups.length ? groups[index + 1][0].start : text.length;
-        const finding = text.slice(spanStart, spanEnd);
-        if (SELF_REPORT.test(finding.split(/\s+/).slice(0, 3).join(' '))) continue;
-        for (const name of group) add(name.domain, finding, start, spanEnd);
-      } else {
-        const window = /(?:[\w'-]+[\s,]+){1,3}$/.exec(text.slice(0, start));
-        if (window) for (const name of group) add(name.domain, window[0], window.index, end);
+      const spanEnd = Math.min(index + 1 < groups.length ? groups[index + 1][0].start : text.length, end + REACH);
+      if (SELF_REPORT.test(text.slice(Math.max(consumed, start - REACH), start))) {
+        consumed = end;
+        continue;
       }
+      const copula = COPULA.exec(text.slice(end, end + 60));
+      if (copula) {
+        const finding = text.slice(end + copula[0].length, spanEnd);
+        if (SELF_REPORT.test(finding)) continue;
+        for (const name of group) add(name.domain, finding, start, spanEnd, 'stated');
+        consumed = spanEnd;
+        continue;
+      }
+      // A value straight after the name, when its first words are findings of the domain.
+      const label = LABEL_VALUE.exec(text.slice(end, end + 4));
+      const value = label ? text.slice(end + label[0].length, spanEnd) : '';
+      if (value !== '' && group.every((name) => name.domain.knownStartRegex.test(value))) {
+        for (const name of group) add(name.domain, value, start, spanEnd, 'stated');
+        consumed = spanEnd;
+        continue;
+      }
+      const window = /(?:[\w'-]+[\s,]+){1,3}$/.exec(text.slice(Math.max(consumed, start - 40), start));
+      if (window) {
+        const from = Math.max(consumed, start - 40) + window.index;
+        for (const name of group) add(name.domain, window[0], from, end, 'modifier');
+      }
+      consumed = end;
     }
     for (const domain of DOMAINS.filter((candidate) => candidate.selfRegex)) {
       for (const match of text.matchAll(domain.selfRegex)) {
-        if (SELF_REPORT.test(text.slice(0, match.index))) continue;
-        findings.push({ domain: domain.label, text: match[0].trim(), start: clause.start + match.index, end: clause.start + match.index + match[0].length });
+        const before = text.slice(Math.max(0, match.index - REACH), match.index);
+        if (SELF_REPORT.test(before)) continue;
+        const negated = NEGATION_BEFORE.test(text.slice(Math.max(0, match.index - 60), match.index));
+        if (negated && !domain.negatedMeans) continue;
+        findings.push({
+          domain: domain.label, text: negated ? domain.negatedMeans : match[0].trim(),
+          start: clause.start + match.index, end: clause.start + match.index + match[0].length, form: 'stated',
+        });
       }
     }
   }

@@ -143,7 +143,8 @@ test('noteFlags: what in the record backs a statement', () => {
     { name: 'a denial the scratch notes record only in part', record: { notes: 'Denies SI.' },
       s: denial, expected: [['denial-unrecorded', denial]], message: /denied homicidal ideation and non-suicidal self-injury, but the session form holds no safety assessment/ },
     { name: 'a mental-status domain the scratch notes speak of', record: { notes: 'affect flat, tearful' }, o: 'Affect was flat.', expected: [] },
-    { name: 'mental status outside OBJECTIVE is not read', record: {}, s: 'The client reported a depressed mood.', a: 'Affect was constricted.', expected: [] },
+    { name: 'outside OBJECTIVE only a stated finding is read, never the client\'s report', record: { mental_status: { Affect: 'Full range' } },
+      s: 'The client reported a depressed mood. Mood was "low," per the client.', a: 'This is consistent with low mood. Affect was flat.', expected: [['mse-contradiction', 'Affect was flat.']] },
     { name: 'two unrecorded domains in one sentence make one flag', record: {},
       o: 'Insight and judgment were fair.', expected: [['mse-unrecorded', 'Insight and judgment were fair.']], message: /describes Insight and Judgment,/ },
     { name: 'components of CBT are backed by CBT; goals back a modality', record: { interventions: ['Cognitive Behavioral Therapy (CBT)'], treatment_goals: 'Practice mindfulness daily.' },
@@ -168,7 +169,7 @@ test('flags join the advisories, in SOAP and sentence order', () => {
     s: 'Fine. The client attended a 45-minute session.',
     o: 'Mood was low. The PHQ-9 score was 9.',
     a: `Stable.\n${noRisk}`,
-    p: 'EMDR next.',
+    p: 'EMDR was begun in session today. EMDR will continue next week.',
   };
   const results = runChecks({ record, sections });
   assert.deepEqual(results.map((result) => [result.id, result.section]), [

@@ -116,6 +116,9 @@ test('namedModalities reads the form\'s modalities, not their negations or look-
     { text: 'The safety plan was reviewed and updated.', expected: ['Safety planning'] },
     { text: 'No safety planning indicated at this time. A safety plan was not indicated.', expected: [] },
     { text: 'It was an act of courage; a mindful walk; exposure to the news.', expected: [] },
+    { name: 'plans, considerations and a status of "not indicated" are no use of a modality',
+      text: 'The next session will begin an exposure hierarchy. The client may benefit from DBT skills. Safety plan status: not indicated. Consider EMDR.', expected: [] },
+    { text: 'The couple practiced an emotionally focused therapy dialogue.', expected: ['Emotionally focused therapy'] },
   ];
-  for (const { text, expected } of cases) assert.deepEqual(namedModalities(text), expected, text);
+  for (const { name, text, expected } of cases) assert.deepEqual(namedModalities(text), expected, name || text);
 });

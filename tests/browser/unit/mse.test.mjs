@@ -14,14 +14,17 @@ test('mseFindings: which domains a sentence states a finding for', () => {
     { text: 'The client was alert and oriented x3, and memory appeared grossly intact.', expected: ['Memory', 'Orientation'] },
     { text: 'Thought process was linear and goal-directed; no perceptual disturbances were observed.', expected: ['Thought Process', 'Perception'] },
     { text: "The client's motor activity showed psychomotor retardation.", expected: ['Motor Activity'] },
+    { name: 'shorthand and labels: each domain takes the words after it', text: 'Insight fair, judgment good; Mood: depressed; affect full range; A&O x2; speech sounded pressured.', expected: ['Insight', 'Judgment', 'Mood', 'Affect', 'Orientation', 'Speech'], texts: ['fair,', 'good', 'depressed', 'full range', 'A&O x2', 'pressured.'] },
+    { name: 'a negated finding is the absence it states', text: 'No psychomotor agitation or retardation was observed.', expected: ['Motor Activity'], texts: ['within normal limits'] },
     { name: 'the client\'s own report is not a finding', text: 'The client described her mood as "exhausted" and reported poor concentration.', expected: [] },
     { name: 'a thought-content statement that only denies risk is left to the risk check', text: 'Thought content was free of SI, HI, and NSSI.', expected: [] },
     { name: 'a domain word without a finding word', text: 'The target memory was the accident; stressors that affect her sleep; mood tracking was assigned.', expected: [] },
     { name: 'finding words without their domain', text: 'The client appeared anxious and low, cooperative and well-groomed.', expected: [] },
     { name: 'other senses of "orientation" and "oriented"', text: 'Protective factors include future orientation; the client was future-oriented; sexual orientation was discussed.', expected: [] },
   ];
-  for (const { name, text, expected } of cases) {
+  for (const { name, text, expected, texts } of cases) {
     assert.deepEqual(mseFindings(text).map((finding) => finding.domain), expected, name || text);
+    if (texts) assert.deepEqual(mseFindings(text).map((finding) => finding.text), texts, name);
   }
 });
 
