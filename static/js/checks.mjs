@@ -7,7 +7,7 @@
 
 import { CPT_TIME_RULES } from './catalog.mjs';
 import {
-  copiedDiagnoses, deniedFacets, deniedRisks, instrumentMentions, minutesOfText, riskStatements, instrumentsFor, leadingNumber,
+  copiedDiagnoses, deniedFacets, deniedRisks, instrumentMentions, measureTitles, minutesOfText, riskStatements, instrumentsFor, leadingNumber,
   namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
@@ -138,9 +138,17 @@ function joinWords(words) {
 }
 
 // The sentences of the given sections, in SOAP order.
+// The sentences of each section, read once per set of sections.
+const unitsOfSections = new WeakMap();
+
 function sentenceUnits(sections, keys = ['s', 'o', 'a', 'p']) {
-  return SECTIONS.filter(({ key }) => keys.includes(key))
-    .flatMap(({ key }) => sentencesOf(sections?.[key] ?? '').map((sentence) => ({ section: key, ...sentence })));
+  if (!sections || typeof sections !== 'object') return [];
+  let units = unitsOfSections.get(sections);
+  if (!units) {
+    units = SECTIONS.flatMap(({ key }) => sentencesOf(sections[key] ?? '').map((sentence) => ({ section: key, ...sentence })));
+    unitsOfSections.set(sections, units);
+  }
+  return keys.length === 4 ? units : units.filter((unit) => keys.includes(unit.section));
 }
 
 function flag(unit, id, field, message) {
@@ -153,26 +161,62 @@ function flag(unit, id, field, message) {
 export function scoreFlags(record, sections) {
   const instruments = instrumentsFor(record);
   const scores = scoresOf(record);
-  const notesMentions = instrumentMentions(String(record.notes ?? ''), instruments);
+  const notes = String(record.notes ?? '');
+  const notesMentions = instrumentMentions(notes, instruments);
+  const formKeys = (instrument) => Object.keys(scores).filter((name) => instrument.patterns.some((pattern) => name.search(pattern) >= 0));
   const formValue = (instrument) => {
-    const key = Object.keys(scores).find((name) => instrument.patterns.some((pattern) => name.search(pattern) >= 0));
-    return key === undefined ? null : scores[key];
+    const keys = formKeys(instrument);
+    return keys.length === 0 ? null : scores[keys[0]];
+  };
+  // A measure the lists do not hold is backed when the form's scores or the
+  // scratch notes name it, by its title, its abbreviation or its initials.
+  const ownNames = `${Object.keys(scores).join('\n')}\n${notes}`;
+  const measureBacked = ({ title, abbreviation }) => {
+    const initials = title.split(/[\s-]+/).filter((part) => /^[A-Z]/.test(part)).map((part) => part[0]).join('');
+    const has = (name) => name.length >= 2 && new RegExp(`(?<![A-Za-z0-9])${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![A-Za-z])`, 'i').test(ownNames);
+    return has(title) || (abbreviation !== null && (has(abbreviation) || has(abbreviation.split(/[-\s]/)[0]))) || (initials.length >= 3 && has(initials));
   };
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
     const reported = new Set();
-    for (const mention of instrumentMentions(unit.text, instruments)) {
+    const clauses = clausesOf(unit.text);
+    const current = (start, end) => {
+      const clause = clauseAt(clauses, start);
+      return isCurrent(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
+    };
+    const mentions = instrumentMentions(unit.text, instruments);
+    for (const mention of mentions) {
       if (reported.has(mention.name)) continue;
       const instrument = instruments.find((candidate) => candidate.name === mention.name);
       const value = formValue(instrument);
       const inNotes = notesMentions.filter((other) => other.name === mention.name);
       if (value === null && inNotes.length === 0) {
+        if (!current(mention.start, mention.end)) continue;
         reported.add(mention.name);
         flags.push(flag(unit, 'instrument-not-administered', 'Assessment scores',
           `${mention.name} was not administered according to the session form.`));
         continue;
       }
       if (mention.score === null) continue;
+      // One instrument scored for several people ("CSI-16 (M.R.)", "CSI-16 (D.R.)"):
+      // each number is compared with the score of the person named beside it.
+      const keys = formKeys(instrument);
+      if (keys.length > 1) {
+        const people = keys.map((key) => ({ key, who: (/\(([^)]+)\)\s*$/.exec(key) || [])[1] })).filter(({ who }) => who);
+        for (const number of mention.numbers || [{ value: mention.score, start: mention.end }]) {
+          const near = unit.text.slice(Math.max(0, number.start - 14), number.start + 24);
+          const person = people.find(({ who }) => near.toLowerCase().includes(who.toLowerCase()));
+          const expected = person ? leadingNumber(scores[person.key]) : null;
+          const matchesAny = keys.some((key) => leadingNumber(scores[key]) === number.value);
+          if ((person && expected !== null && expected !== number.value) || (!person && !matchesAny)) {
+            reported.add(mention.name);
+            flags.push(flag(unit, 'score-mismatch', 'Assessment scores',
+              `The note gives ${person ? person.key : mention.name} as ${number.value}; the session form records ${keys.map((key) => `${key} ${scores[key]}`).join(', ')}.`));
+            break;
+          }
+        }
+        continue;
+      }
       const noted = inNotes.find((other) => other.score !== null);
       const expected = value !== null ? leadingNumber(value) : noted ? noted.score : null;
       if (expected === null || expected === mention.score) continue;
@@ -180,6 +224,14 @@ export function scoreFlags(record, sections) {
       const source = value !== null ? `the session form records ${value}` : `the scratch notes give ${expected}`;
       flags.push(flag(unit, 'score-mismatch', value !== null ? 'Assessment scores' : 'Scratch notes',
         `The note gives ${mention.name} as ${mention.score}; ${source}.`));
+    }
+    for (const measure of measureTitles(unit.text)) {
+      if (mentions.some((mention) => mention.start < measure.end && mention.end > measure.start)) continue;
+      if (measureBacked(measure) || !current(measure.start, measure.end)) continue;
+      const name = measure.abbreviation || measure.title;
+      if (reported.has(name)) continue;
+      reported.add(name);
+      flags.push(flag(unit, 'instrument-not-administered', 'Assessment scores', `${name} was not administered according to the session form.`));
     }
   }
   return flags;

@@ -11,6 +11,12 @@ import { clauseAt, clausesOf, digitsForWords, isCurrent } from './context.mjs';
 
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
+// One case-blind pattern that any of `patterns` would match: a quick test
+// that lets a sentence without any of them skip the patterns one by one.
+export function anyOf(patterns) {
+  return new RegExp(patterns.map((pattern) => `(?:${pattern.source})`).join('|'), 'i');
+}
+
 // ----- Sentences -----
 
 // Words whose final dot does not end a sentence.
@@ -70,6 +76,7 @@ const FULL_NAMES = {
   'ISI': 'Insomnia Severity Index',
   'ORS': 'Outcome Rating Scale',
   'SRS': 'Session Rating Scale',
+  'ASRS': 'Adult ADHD Self[-\\s]Report Scale',
 };
 
 // A pattern for an instrument's name: hyphens and spaces inside it are
@@ -80,7 +87,7 @@ function namePattern(name) {
   const parts = name.trim().split(/[-‐‑–\s]+/).map(escapeRegExp);
   const letters = name.replace(/[^A-Za-z]/g, '');
   const capitalsOnly = letters !== '' && letters === letters.toUpperCase() && !/\d/.test(name);
-  return new RegExp(`(?<![A-Za-z0-9][-‐‑–]?)${parts.join('[-‐‑–\\s]?')}(?![A-Za-z0-9]|[-‐‑–][A-Za-z0-9])`, capitalsOnly ? 'g' : 'gi');
+  return new RegExp(`(?<![A-Za-z0-9][-‐‑–]?)${parts.join('[-‐‑–\\s]?')}(?![A-Za-z0-9]|[-‐‑–](?![vV]\\d)[A-Za-z0-9])`, capitalsOnly ? 'g' : 'gi');
 }
 
 const fullNamePattern = (source) => new RegExp(`(?<![A-Za-z])(?:${source})(?![A-Za-z0-9]|[-‐‑–][A-Za-z0-9])`, 'gi');
@@ -102,7 +109,8 @@ export function instrumentsFor(record) {
     const patterns = names.map(namePattern);
     if (known && FULL_NAMES[key]) patterns.push(fullNamePattern(FULL_NAMES[key]));
     const same = entries.find((entry) => entry.name.toUpperCase() === key.toUpperCase()
-      || (!known && names.some((part) => entry.patterns.some((pattern) => wholeMatch(pattern, part)))));
+      || (!known && names.some((part) => entry.patterns.some((pattern) => wholeMatch(pattern, part)))))
+      || (known ? null : leadingKnown(entries, names));
     if (same) {
       // The clinician's own name for it is the one the messages use.
       if (!known && same.recordNames.length === 0) same.name = key;
@@ -118,10 +126,48 @@ export function instrumentsFor(record) {
   return entries;
 }
 
+// The known instrument a record name begins with, the longest one:
+// "ASRS-v1.1 Part A" is the ASRS, "AUDIT-C (self-report)" the AUDIT-C.
+function leadingKnown(entries, names) {
+  let best = null;
+  let bestLength = 0;
+  for (const entry of entries.filter((candidate) => candidate.known)) {
+    for (const pattern of entry.patterns) {
+      const anchored = new RegExp(`^\\s*(?:${pattern.source})`, pattern.flags.replace('g', ''));
+      for (const part of names) {
+        const match = anchored.exec(part);
+        if (match && match[0].length > bestLength) {
+          best = entry;
+          bestLength = match[0].length;
+        }
+      }
+    }
+  }
+  return best;
+}
+
 function wholeMatch(pattern, text) {
   pattern.lastIndex = 0;
   const match = new RegExp(pattern.source, pattern.flags.replace('g', '')).exec(text);
   return match !== null && match[0].length === text.trim().length;
+}
+
+// The title of a measure the lists above do not hold: capitalised words
+// ending in Scale, Inventory, Questionnaire and the like, with the
+// abbreviation in brackets if given ("Pittsburgh Sleep Quality Index (PSQI)").
+const TITLE = /(?<![A-Za-z])((?:(?:[A-Z][\w'’-]*|of|for|and|the|in|on)\s+){1,8}?(?:Scale|Inventory|Questionnaire|Index|Checklist|Screen(?:er|ing Tool)?|Test|Measure|Survey|Schedule|Interview)(?:[-\s](?:Revised|Short Form|II|2|\d{1,2}))?)(?:\s*\(([A-Z][\w.-]*)\))?/g;
+const NOT_A_MEASURE = /^(?:Body Mass|Crisis|Safety|Suicide and Crisis)/i;
+
+// The titles of measures a text names: [{ title, abbreviation, start, end }].
+export function measureTitles(text) {
+  const titles = [];
+  if (!/Scale|Inventory|Questionnaire|Index|Checklist|Screen|Test|Measure|Survey|Schedule|Interview/.test(text)) return titles;
+  for (const match of String(text).matchAll(TITLE)) {
+    const title = match[1].replace(/^(?:(?:of|for|and|the|in|on|The|A|An|His|Her|Their|On|In)\s+)+/, '').trim();
+    if (title.split(/\s+/).length < 2 || NOT_A_MEASURE.test(title)) continue;
+    titles.push({ title, abbreviation: match[2] || null, start: match.index + match[0].indexOf(title), end: match.index + match[0].length });
+  }
+  return titles;
 }
 
 // The record's scores that count: present values, as text.
@@ -140,13 +186,14 @@ export function leadingNumber(text) {
 }
 
 // What follows a number that is no score: a unit, a count, a share.
-const NOT_A_SCORE_AFTER = /^\s*(?:%|percent|minutes?|mins?|hours?|hrs?|items?|questions?|days?|weeks?|months?|years?|yrs?|times?|sessions?|nights?|drinks?|points?\s+(?:lower|higher|drop|increase|decrease|change|improvement|reduction)|[-‐‑–]item|x\b|am\b|pm\b|a\.m|p\.m)/i;
+const NOT_A_SCORE_AFTER = /^\s*(?:%|percent|minutes?|mins?|hours?|hrs?|items?|questions?|days?|weeks?|months?|years?|yrs?|times?|sessions?|nights?|drinks?|[-‐‑–]?points?\b|[-‐‑–]item|x\b|am\b|pm\b|a\.m|p\.m|or (?:higher|lower|above|below|more|less))/i;
 // What stands before a number that is no score of today: an item number, a
 // change, a comparison, an earlier score.
-const NOT_A_SCORE_BEFORE = /(?:\b(?:item|question|#|no\.|by|fell|dropped|rose|increased|decreased|improved|declined|change of|drop of|reduction of|increase of|decrease of|compared (?:with|to)|versus|vs\.?|from|down from|up from|previously|prior|last|baseline(?: of)?|intake(?: score)?(?: of)?|cut-?off(?: of| score of)?|threshold(?: of)?|range|above|below|over|under)\s*|[-‐‑–]|\bof\s+\d+\s*(?:to|-)\s*)$/i;
+const NOT_A_SCORE_BEFORE = /(?:\b(?:item|question|#|no\.|by|fell|dropped|rose|increased|decreased|improved|declined|change of|drop of|reduction of|increase of|decrease of|compared (?:with|to)|versus|vs\.?|from|down from|up from|previously|prior|last|baseline(?: of)?|intake(?: score)?(?: of)?|cut-?off(?: of| score of)?|threshold(?: of)?|range|above|below|over|under|goal(?: of| is| was)?|target(?: of| is| was)?|less than|more than|at least|at most|down|up)\s*|[-‐‑–<>≤≥]\s*|\bof\s+\d+\s*(?:to|-)\s*)$/i;
 // What follows a number that dates it before today.
 const EARLIER_AFTER = /^\s*(?:\/\s*\d+\s*|out of \d+\s*)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:at (?:intake|baseline|the (?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation))|(?:at|in|during) (?:the )?(?:last|previous|prior) (?:session|visit|appointment)|last (?:session|week|month|time|visit)|previously|(?:\w+ )?(?:weeks?|months?) ago|in (?:January|February|March|April|May|June|July|August|September|October|November|December)|on (?:\w+ )?\d{1,2}\/\d{1,2})\b/i;
 // "from 14 to 18": the second is today's.
+const ARROW = /(\d+(?:\.\d+)?)\s*(?:→|->|=>|⟶)\s*(\d+(?:\.\d+)?)/;
 const CHANGE = /\bfrom\s+(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?(?:\s+(?:at|in|on|during|last)\s+[\w-]+(?:\s+[\w-]+)?)?\s*(?:to|→|->)\s*(?:a\s+(?:score\s+of\s+)?)?(\d+(?:\.\d+)?)/i;
 const NUMBER = /(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?/g;
 // "scored 22 on the PHQ-9", "a score of 22/27 on the PHQ-9", "a 14 on the PHQ-9".
@@ -158,17 +205,17 @@ const WINDOW = 70;
 // The numbers of `text` that may be today's score, in order, skipping units,
 // item numbers, changes and earlier scores. `text` has its number words as digits.
 function candidateScores(text) {
-  const change = CHANGE.exec(text);
-  if (change) return [Number(change[2])];
+  const change = CHANGE.exec(text) || ARROW.exec(text);
+  if (change) return [{ value: Number(change[2]), at: change.index + change[0].lastIndexOf(change[2]) }];
   const numbers = [];
   for (const match of text.matchAll(NUMBER)) {
     const before = text.slice(Math.max(0, match.index - 24), match.index);
     const after = text.slice(match.index + match[1].length, match.index + match[0].length + 40);
-    if (/[\d.]$/.test(before) || /^\.?\d/.test(after)) continue;
+    if (/[\d.A-Za-z]$/.test(before) || /^\.?\d/.test(after)) continue;
     if (NOT_A_SCORE_BEFORE.test(before) || NOT_A_SCORE_AFTER.test(after)) continue;
     const rest = text.slice(match.index + match[0].length, match.index + match[0].length + 50);
     if (EARLIER_AFTER.test(rest) || /^\s*(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s/i.test(rest)) continue;
-    numbers.push(Number(match[1]));
+    numbers.push({ value: Number(match[1]), at: match.index });
   }
   return numbers;
 }
@@ -187,17 +234,42 @@ function textAfter(text, from, to) {
 // gives 18), an earlier score ("52 at intake") and a unit are not today's
 // score; instruments named together take a list of as many numbers in order
 // ("7 and 16 on the PHQ-9 and GAD-7, respectively").
+// The patterns of an instrument list joined into one case-blind and one
+// case-true pattern, each alternative a group whose owner is known: one scan
+// of a sentence finds every naming. Longer names come first, so that a full
+// name wins over a name inside it.
+const joinedPatterns = new WeakMap();
+
+function joinedFor(instruments) {
+  if (!joinedPatterns.has(instruments)) {
+    const all = instruments.flatMap((instrument) => instrument.patterns.map((pattern) => ({ instrument, pattern })))
+      .sort((a, b) => b.pattern.source.length - a.pattern.source.length);
+    const join = (entries, flags) => (entries.length === 0 ? null : {
+      regex: new RegExp(entries.map(({ pattern }) => `(${pattern.source})`).join('|'), flags),
+      owners: entries.map(({ instrument }) => instrument),
+    });
+    joinedPatterns.set(instruments, [
+      join(all.filter(({ pattern }) => pattern.flags.includes('i')), 'gi'),
+      join(all.filter(({ pattern }) => !pattern.flags.includes('i')), 'g'),
+    ].filter(Boolean));
+  }
+  return joinedPatterns.get(instruments);
+}
+
 export function instrumentMentions(sourceText, instruments) {
+  const joined = joinedFor(instruments);
+  if (!joined.some(({ regex }) => { regex.lastIndex = 0; return regex.test(sourceText); })) return [];
   const text = digitsForWords(sourceText);
   const found = [];
-  for (const instrument of instruments) {
-    for (const pattern of instrument.patterns) {
-      for (const match of text.matchAll(pattern)) {
-        const start = match.index;
-        const end = start + match[0].length;
-        if (found.some((other) => start < other.end && end > other.start)) continue;
-        found.push({ name: instrument.name, known: instrument.known, start, end });
-      }
+  for (const { regex, owners } of joined) {
+    regex.lastIndex = 0;
+    for (const match of text.matchAll(regex)) {
+      const group = match.findIndex((part, index) => index > 0 && part !== undefined);
+      const instrument = owners[group - 1];
+      const start = match.index;
+      const end = start + match[0].length;
+      if (found.some((other) => start < other.end && end > other.start)) continue;
+      found.push({ name: instrument.name, known: instrument.known, start, end });
     }
   }
   found.sort((a, b) => a.start - b.start);
@@ -232,14 +304,15 @@ export function instrumentMentions(sourceText, instruments) {
     if (group.length === 1) {
       const prior = NUMBER_BEFORE.exec(beforeText);
       const numbers = prior ? [] : candidateScores(after);
-      first.score = prior ? Number(prior[1]) : numbers.length > 0 ? numbers[0] : null;
+      first.score = prior ? Number(prior[1]) : numbers.length > 0 ? numbers[0].value : null;
+      first.numbers = numbers.map(({ value, at }) => ({ value, start: last.end + at }));
       continue;
     }
     // A list of as many numbers as names, after them or before them.
     const listAfter = candidateScores(after);
     const listBefore = /((?:\d+(?:\.\d+)?\s*(?:,|and|&|\/|,\s*and)?\s*)+)(?:points?\s+)?(?:on|for)\s+(?:the\s+)?$/i.exec(beforeText);
     const numbersBefore = listBefore ? [...listBefore[1].matchAll(/\d+(?:\.\d+)?/g)].map((match) => Number(match[0])) : [];
-    const list = listAfter.length === group.length ? listAfter : numbersBefore.length === group.length ? numbersBefore : null;
+    const list = listAfter.length === group.length ? listAfter.map(({ value }) => value) : numbersBefore.length === group.length ? numbersBefore : null;
     for (const [position, mention] of group.entries()) mention.score = list ? list[position] : null;
   }
   return namings;
@@ -266,8 +339,9 @@ const DURATION_PATTERNS = [
 // unit and its context, this session's and not another activity's, an earlier
 // or a planned one, or someone else's appointment. Numbers in words count.
 export function statedDurations(sourceText) {
-  const text = digitsForWords(sourceText);
   const minutes = [];
+  if (!/min|hour|hr/i.test(sourceText)) return minutes;
+  const text = digitsForWords(sourceText);
   const clauses = clausesOf(text);
   for (const pattern of DURATION_PATTERNS) {
     for (const match of text.matchAll(pattern)) {
@@ -297,6 +371,7 @@ export function minutesOfText(duration) {
 // state's abbreviation. A code may end a sentence ("billed as 90837.").
 export function statedCptCodes(text) {
   const codes = [];
+  if (!/\d{5}/.test(text)) return codes;
   for (const match of text.matchAll(/\b(?:CPT|billing)(?:\s+code)?\s*(?:[:#]|code|of|was|is)?\s*\+?(\d{5})\b/gi)) codes.push(match[1]);
   for (const match of text.matchAll(/(?<![A-Z]{2},?\s{0,2})(?<![\d.])\b(9\d{4})\b(?!\d|\.\d)/g)) {
     const value = Number(match[1]);
@@ -320,7 +395,17 @@ export function diagnosisParts(entry) {
 // head before the first comma or parenthesis when that is at least two words
 // ("Major depressive disorder" from "Major depressive disorder, single
 // episode, mild") or an abbreviation of three or more capitals ("ADHD").
+const diagnosisPatternCache = new Map();
+
 function diagnosisNamePatterns(name) {
+  if (!diagnosisPatternCache.has(name)) {
+    if (diagnosisPatternCache.size > 200) diagnosisPatternCache.clear();
+    diagnosisPatternCache.set(name, makeDiagnosisNamePatterns(name));
+  }
+  return diagnosisPatternCache.get(name);
+}
+
+function makeDiagnosisNamePatterns(name) {
   const heads = [name, name.split(/[,(]/)[0].trim()];
   const patterns = [];
   for (const head of new Set(heads)) {
@@ -335,12 +420,15 @@ function diagnosisNamePatterns(name) {
 
 // The diagnosis codes and the record's diagnosis names a sentence writes out:
 // { codes: [text], names: [name as in the record] }.
-export function copiedDiagnoses(text, diagnosisEntries) {
+export function copiedDiagnoses(sourceText, diagnosisEntries) {
+  // A diagnosis inside a measure's title ("Panic Disorder Severity Scale") is no copy of it.
+  let text = sourceText;
+  for (const { start, end } of measureTitles(sourceText)) text = text.slice(0, start) + ' '.repeat(end - start) + text.slice(end);
   const codes = new Set([...text.matchAll(ICD_CODE)].map((match) => match[0]));
   const names = [];
   for (const entry of diagnosisEntries) {
     const { code, name } = diagnosisParts(entry);
-    if (code !== '' && new RegExp(`(?<![A-Za-z0-9.])${escapeRegExp(code)}(?![A-Za-z0-9])`).test(text)) codes.add(code);
+    if (code !== '' && text.includes(code) && new RegExp(`(?<![A-Za-z0-9.])${escapeRegExp(code)}(?![A-Za-z0-9])`).test(text)) codes.add(code);
     if (name !== '' && diagnosisNamePatterns(name).some((pattern) => text.search(pattern) >= 0)) names.push(name);
   }
   return { codes: [...codes], names: [...new Set(names)] };
@@ -374,8 +462,11 @@ const RISK_TERMS = [
 
 // The risk words of a text, longest first where they overlap:
 // [{ kind, start, end }] in text order.
+const ANY_RISK_TERM = anyOf(RISK_TERMS.map(({ pattern }) => pattern));
+
 export function riskTerms(text) {
   const all = [];
+  if (!ANY_RISK_TERM.test(text)) return all;
   for (const { kind, pattern } of RISK_TERMS) {
     for (const match of text.matchAll(pattern)) all.push({ kind, start: match.index, end: match.index + match[0].length });
   }
@@ -475,6 +566,7 @@ const FACET_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|not end
 export function deniedFacets(sentence) {
   const text = String(sentence ?? '');
   const facets = [];
+  if (!/intent|plan|means/i.test(text)) return facets;
   for (const match of text.matchAll(FACET_DENIAL)) {
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
     const named = /homicidal|to harm others/i.test(match[0]) ? 'hi' : /suicidal|for suicide/i.test(match[0]) ? 'si' : null;
@@ -577,12 +669,16 @@ export function namedModalities(text, { clinician = false, planOnly = false } = 
     return isCurrent(clause.text, at - clause.start, Math.min(clause.text.length, at - clause.start + match[0].length));
   };
   const named = [];
+  if (!(clinician ? ANY_OWN_MODALITY : ANY_MODALITY).test(source)) return named;
   for (const modality of MODALITIES) {
     const patterns = clinician ? [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])] : modalityPatterns(modality);
     if (patterns.some((pattern) => [...source.matchAll(pattern)].some(used))) named.push(modality);
   }
   return named;
 }
+
+const ANY_MODALITY = anyOf(MODALITIES.flatMap(modalityPatterns));
+const ANY_OWN_MODALITY = anyOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]));
 
 // The modality that backs `modality` besides itself, if any.
 export const parentModality = (modality) => PART_OF[modality] || null;

@@ -48,8 +48,9 @@ function valueOfWords(match) {
 }
 
 // The text with every number written in words replaced by its digits, padded
-// with spaces to the same length, so places in it are places in the text:
-// "scored twenty-six on" → "scored 26         on".
+// with spaces in front to the same length, so places in it are places in the
+// text and the digits stay against what follows: "a forty-five-minute
+// session" → "a         45-minute session".
 export function digitsForWords(text) {
   const source = String(text ?? '');
   if (!/[a-z]/i.test(source)) return source;
@@ -58,7 +59,7 @@ export function digitsForWords(text) {
     const digits = String(value);
     // "one" alone is mostly a pronoun ("no one", "the one who"): left alone.
     if (/^one$/i.test(match[0])) return match[0];
-    return digits.length <= match[0].length ? digits + ' '.repeat(match[0].length - digits.length) : match[0];
+    return digits.length <= match[0].length ? ' '.repeat(match[0].length - digits.length) + digits : match[0];
   });
 }
 
@@ -98,10 +99,13 @@ const NEW_SUBJECT = /\b(?:but|however|whereas|the client|client|she|he|they)\b/i
 
 // Whether a trigger stands in `before` with nothing that ends its scope
 // between it and the statement.
+const globals = new Map();
+
 function inScope(before, trigger, termination) {
-  const global = new RegExp(trigger.source, trigger.flags.includes('g') ? trigger.flags : `${trigger.flags}g`);
+  if (!trigger.test(before)) return false;
+  if (!globals.has(trigger)) globals.set(trigger, new RegExp(trigger.source, `${trigger.flags}g`));
   let last = null;
-  for (const match of before.matchAll(global)) last = match;
+  for (const match of before.matchAll(globals.get(trigger))) last = match;
   if (!last) return false;
   return !termination.test(before.slice(last.index + last[0].length));
 }

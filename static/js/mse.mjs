@@ -9,7 +9,7 @@
 const GENERIC = 'good|fair|poor|limited|intact|impaired|adequate|normal|appropriate|unremarkable|within normal limits|WNL';
 
 // A group word is not read after a negation ("no delusions", "not pressured").
-const NOT_NEGATED = '(?<!\\b(?:no|not|denied|denies|denying|without|free of|absence of|nor)\\s+(?:[\\w-]+\\s+){0,3})';
+const NOT_NEGATED = '(?<!\\b(?:no|not|denied|denies|denying|without|free of|absence of|nor|neither)\\s+(?:[\\w-]+\\s+){0,3})';
 
 // For each domain: `label` as in the session form; `names`, the words that
 // name it; `selfNamed`, phrases that name it and state a finding at once;
@@ -86,16 +86,16 @@ const DOMAINS = [
       paranoid: 'paranoi(?:a|d)', delusions: 'delusions?|delusional',
     }] },
   { label: 'Perception', names: 'perception|perceptual(?:\\s+disturbances?)?',
-    selfNamed: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli',
+    selfNamed: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b',
     axes: [{
-      none: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|not responding to internal stimuli',
-      present: 'hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli',
+      none: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|not responding to internal stimuli|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?',
+      present: 'hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)',
     }] },
   { label: 'Orientation', names: '(?<!(?:sexual|future|goal|gender|political|religious|treatment)[-\\s])orientation',
-    selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b[^.;]{0,40}|[x×]\\s?\\d))?|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?\\d',
+    selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b(?:(?!,?\\s*(?:with|but|and (?:her|his|their|the))\\b)[^.;]){0,40}|[x×]\\s?\\d))?|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?\\d',
     axes: [{
-      full: '(?:oriented|orientation)\\s+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[34]',
-      impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)\\s+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[0-2]',
+      full: '(?:oriented|orientation)[:\\s]+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[34]|[x×]\\s?[34]',
+      impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)[:\\s]+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[0-2]|[x×]\\s?[0-2]',
     }] },
   { label: 'Memory', names: 'memory',
     axes: [{ intact: 'intact|grossly intact|unimpaired|within normal limits|WNL|good', impaired: 'impaired|deficits?|poor|limited|diminished|reduced' }] },
@@ -121,6 +121,8 @@ for (const domain of DOMAINS) {
   domain.knownRegex = new RegExp(word(known), 'i');
   domain.knownStartRegex = new RegExp(`^["']?${word(known)}`, 'i');
 }
+
+const ANY_DOMAIN = new RegExp(DOMAINS.flatMap((domain) => [domain.names, domain.selfNamed].filter(Boolean)).map((source) => `(?:${source})`).join('|'), 'i');
 
 export const MSE_DOMAIN_LABELS = DOMAINS.map((domain) => domain.label);
 
@@ -172,8 +174,26 @@ const COPULA = /^\s+(?:was|were|is|are|appeared|appears|seemed|seems|remained|re
 const LABEL_VALUE = /^\s*(?:[:=–—-]\s*|\s)/;
 const JOINED = /^\s*(?:,\s*(?:and\s+)?|and\s+|&\s*|\/\s*)$/i;
 const RISK_WORDS = /\b(?:SI|HI|NSSI|suicid\w*|homicid\w*|self[-\s]?(?:harm|injur)\w*|non[-\s]?suicidal|negative for|free of|denied|denies|no)\b/g;
-const NEGATION_BEFORE = /\b(?:no|not|without|denied|denies|denying|free of|absence of|nor|negative for)\s+(?:[\w-]+\s+){0,3}$/i;
+const NEGATION_BEFORE = /\b(?:no|not|without|denied|denies|denying|free of|absence of|nor|neither|negative for)\s+(?:[\w-]+\s+){0,3}$/i;
 const REACH = 120;
+
+// Where the finding words in front of a group of names begin ("with a flat
+// affect": at "a flat"), so that the finding before stops there.
+function modifierStart(text, group, floor) {
+  let at = group[0].start;
+  const after = text.slice(group.at(-1).end, group.at(-1).end + 40);
+  if (COPULA.test(after) || group.every((name) => name.domain.knownStartRegex.test(after.replace(/^\s*[:=–—-]?\s*/, '')))) return at;
+  const words = [...text.slice(Math.max(floor, at - 40), at).matchAll(/[\w'-]+[\s,]*/g)];
+  let found = false;
+  for (let index = words.length - 1; index >= 0; index -= 1) {
+    const word = words[index][0].replace(/[\s,]+$/, '');
+    const known = group.some((name) => name.domain.knownStartRegex.test(word));
+    if (!known && !/^(?:a|an|and)$/i.test(word)) break;
+    if (known) found = true;
+    at = Math.max(floor, at - 40) + words[index].index;
+  }
+  return found ? at : group[0].start;
+}
 
 function clausesOf(sentence) {
   const clauses = [];
@@ -198,6 +218,7 @@ function clausesOf(sentence) {
 // read as the absence it states.
 export function mseFindings(sentence) {
   const findings = [];
+  if (!ANY_DOMAIN.test(String(sentence ?? ''))) return findings;
   for (const clause of clausesOf(String(sentence ?? ''))) {
     const text = clause.text;
     const names = [];
@@ -225,7 +246,8 @@ export function mseFindings(sentence) {
     for (const [index, group] of groups.entries()) {
       const start = group[0].start;
       const end = group.at(-1).end;
-      const spanEnd = Math.min(index + 1 < groups.length ? groups[index + 1][0].start : text.length, end + REACH);
+      const next = groups[index + 1];
+      const spanEnd = Math.min(next ? modifierStart(text, next, end) : text.length, end + REACH);
       if (SELF_REPORT.test(text.slice(Math.max(consumed, start - REACH), start))) {
         consumed = end;
         continue;
@@ -239,7 +261,9 @@ export function mseFindings(sentence) {
         continue;
       }
       // A value straight after the name, when its first words are findings of the domain.
-      const label = LABEL_VALUE.exec(text.slice(end, end + 4));
+      const bare = /^\s$/.test(text.slice(end, end + 1));
+      const opens = /(?:^|[,;:(•*\-–—]|\d[.)])\s*$/.test(text.slice(Math.max(0, start - 6), start)) || start === 0;
+      const label = bare && !opens ? null : LABEL_VALUE.exec(text.slice(end, end + 4));
       const value = label ? text.slice(end + label[0].length, spanEnd) : '';
       if (value !== '' && group.every((name) => name.domain.knownStartRegex.test(value))) {
         for (const name of group) add(name.domain, value, start, spanEnd, 'stated');
