@@ -158,6 +158,29 @@ function flag(unit, id, field, message) {
 // Scores: a number the note gives for an instrument must be the record's, and
 // an instrument the form's scores do not hold must at least be named in the
 // scratch notes (whose number then counts as the record's).
+// The person a number is given for: named just before it ("M.R. 31") or
+// after it with "for" ("31 for M.R.").
+function personBeside(text, number, people) {
+  let best = null;
+  let bestDistance = Infinity;
+  const lower = text.toLowerCase();
+  const numberEnd = number.start + String(number.value).length;
+  for (const person of people) {
+    const who = person.who.toLowerCase();
+    const before = lower.lastIndexOf(who, number.start);
+    if (before >= 0 && before + who.length <= number.start && /^[\s:=,-]*$/.test(text.slice(before + who.length, number.start))) {
+      const distance = number.start - before - who.length;
+      if (distance < bestDistance) { best = person; bestDistance = distance; }
+    }
+    const after = lower.indexOf(who, numberEnd);
+    if (after >= 0 && /^\s*(?:\([^)]{0,20}\)\s*)?(?:for|by)\s+(?:partner\s+)?$/i.test(text.slice(numberEnd, after)) && after - numberEnd < bestDistance) {
+      best = person;
+      bestDistance = after - numberEnd;
+    }
+  }
+  return best;
+}
+
 export function scoreFlags(record, sections) {
   const instruments = instrumentsFor(record);
   const scores = scoresOf(record);
@@ -204,8 +227,7 @@ export function scoreFlags(record, sections) {
       if (keys.length > 1) {
         const people = keys.map((key) => ({ key, who: (/\(([^)]+)\)\s*$/.exec(key) || [])[1] })).filter(({ who }) => who);
         for (const number of mention.numbers || [{ value: mention.score, start: mention.end }]) {
-          const near = unit.text.slice(Math.max(0, number.start - 14), number.start + 24);
-          const person = people.find(({ who }) => near.toLowerCase().includes(who.toLowerCase()));
+          const person = personBeside(unit.text, number, people);
           const expected = person ? leadingNumber(scores[person.key]) : null;
           const matchesAny = keys.some((key) => leadingNumber(scores[key]) === number.value);
           if ((person && expected !== null && expected !== number.value) || (!person && !matchesAny)) {
@@ -276,6 +298,7 @@ export function sessionFactFlags(record, sections) {
 
 const NOT_RATED = /^(?:none|no risk(?: identified)?|not rated|n\/a|not assessed)$/i;
 const ABOVE_LOW = /\b(?:moderate|high|severe|imminent|elevated)\b/i;
+const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|couple of) (?:days?|weeks?) ago|this (?:week|month)|past (?:week|month|two weeks)|since (?:the )?last session|recently)\b/i;
 const FACET_FIELDS = { intent: 'intent_to_act', plan: 'plan_to_act', means: 'means_to_act' };
 const FACET_LABELS = { intent: 'intent to act', plan: 'plan to act', means: 'means to act' };
 // A facet field that states the facet is there ("Endorsed", "Specific plan",
@@ -297,7 +320,7 @@ function riskEvidence(record) {
   const deniesAll = isPresent(safety.denies_all_risk);
   const mentalStatus = isPresent(record.mental_status) && typeof record.mental_status === 'object' ? Object.values(record.mental_status) : [];
   const evidence = Object.fromEntries(Object.keys(RISK_KINDS).map((kind) => [kind, {
-    assessed: deniesAll, affirmed: false, denied: deniesAll, rated: [], areas: [],
+    assessed: deniesAll, affirmed: false, recent: false, ever: false, denied: deniesAll, rated: [], areas: [],
   }]));
   for (const area of areas) {
     const kind = riskKindOfArea(area.area);
@@ -321,7 +344,10 @@ function riskEvidence(record) {
         if (statement.denied || statement.narrowed) continue;
         const clause = clauseAt(clauses, statement.start);
         const context = contextOf(clause.text, statement.start - clause.start, statement.end - clause.start);
-        if (!context.historical && !context.hypothetical && !context.other) evidence[statement.kind].affirmed = true;
+        if (context.hypothetical || context.other) continue;
+        evidence[statement.kind].ever = true;
+        if (!context.historical) evidence[statement.kind].affirmed = true;
+        else if (RECENT.test(clause.text)) evidence[statement.kind].recent = true;
       }
     }
   }
@@ -350,20 +376,28 @@ export function riskStatementFlags(record, sections) {
       const clause = clauseAt(clauses, start);
       return isCurrent(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
     };
-    const denied = new Set(deniedRisks(unit.text));
+    // Each kind the sentence denies, with how far back the denial reaches.
+    const denied = new Map([...deniedRisks(unit.text)].map((kind) => [kind, 'current']));
     for (const statement of riskStatements(unit.text)) {
-      if (statement.denied && !current(statement.start, statement.end)) denied.delete(statement.kind);
+      if (!statement.denied) continue;
+      if (statement.scope === 'current' && !current(statement.start, statement.end)) denied.delete(statement.kind);
+      else if (statement.scope !== 'current') denied.set(statement.kind, statement.scope);
     }
-    const contradicted = [...denied].filter((kind) => evidence[kind].affirmed);
+    const reaches = (kind) => {
+      const scope = denied.get(kind);
+      const entry = evidence[kind];
+      return entry.affirmed || (scope === 'lifetime' && entry.ever) || (scope === 'period' && entry.recent);
+    };
+    const contradicted = [...denied.keys()].filter(reaches);
     if (contradicted.length > 0) {
       const rated = contradicted.flatMap((kind) => evidence[kind].rated);
       const source = rated.length > 0
         ? `the safety assessment rates ${joinWords(rated.map((area) => `${textOf(area.area)} as ${textOf(area.level)}`))}`
-        : `the clinician's notes record ${contradicted.length === 1 ? 'it' : 'them'}`;
+        : `the clinician's notes record ${contradicted.length === 1 ? 'it' : 'them'}${contradicted.some((kind) => !evidence[kind].affirmed) ? ' within the time the denial covers' : ''}`;
       flags.push(flag(unit, 'denial-contradiction', 'Safety assessment',
         `The note says the client denied ${joinWords(contradicted.map((kind) => RISK_KINDS[kind]))}, but ${source}.`));
     }
-    const unbacked = [...denied].filter((kind) => !evidence[kind].assessed);
+    const unbacked = [...denied.keys()].filter((kind) => !evidence[kind].assessed);
     if (unbacked.length > 0) {
       const names = joinWords(unbacked.map((kind) => RISK_KINDS[kind]));
       flags.push(flag(unit, 'denial-unrecorded', 'Safety assessment', absent

@@ -214,7 +214,7 @@ function candidateScores(text) {
     if (/[\d.A-Za-z]$/.test(before) || /^\.?\d/.test(after)) continue;
     if (NOT_A_SCORE_BEFORE.test(before) || NOT_A_SCORE_AFTER.test(after)) continue;
     const rest = text.slice(match.index + match[0].length, match.index + match[0].length + 50);
-    if (EARLIER_AFTER.test(rest) || /^\s*(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s/i.test(rest)) continue;
+    if (EARLIER_AFTER.test(rest) || /^\s*(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s+(?:the\s+|an?\s+)?(?:[A-Z][A-Za-z]*[A-Z0-9](?:[-‐‑–][A-Z0-9]+)?(?![.\w])|[A-Z][a-z]+\s+[A-Z])/.test(rest)) continue;
     numbers.push({ value: Number(match[1]), at: match.index });
   }
   return numbers;
@@ -224,7 +224,7 @@ function candidateScores(text) {
 // a few words on, whichever comes first.
 function textAfter(text, from, to) {
   const window = text.slice(from, Math.min(to, from + WINDOW));
-  const stop = /[.!?](?:\s|$)|\bwhile\b|\bwhereas\b|\bbut\b/.exec(window);
+  const stop = /\bwhile\b|\bwhereas\b|\bbut\b/.exec(window);
   return stop ? window.slice(0, stop.index) : window;
 }
 
@@ -450,6 +450,7 @@ const RISK_TERMS = [
   { kind: 'nssi', pattern: /\bnon[-\s]?suicidal\s+self[-\s]?(?:injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|harm(?:ing)?)\b/gi },
   { kind: 'nssi', pattern: /\bself[-\s]?(?:harm(?:ing|ful)?|injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|mutilation)(?:\s+(?:behaviou?rs?|thoughts|urges|ideation))?\b/gi },
   { kind: 'nssi', pattern: new RegExp(`\\b(?:thoughts|urges)\\s+(?:of|to)\\s+(?:harming|hurting|harm|hurt|cutting|cut|injuring|injure)\\s+${SELF}\\b`, 'gi') },
+  { kind: 'nssi', pattern: /\b(?:self[-\s]?)?(?:cutting|burning|scratching)(?:\s+(?:him|her|them)sel(?:f|ves))?\b(?!\s+(?:back|down|out|off|up|ties|corners|class(?:es)?|school|work|hours|costs|the|of|in|through|into|a|an|his|her|their|my|food|sugar|carbs|calories|alcohol|drinking|caffeine|edge|boards?|wood|paper|hair|grass|sensation|pain|question)\b)/gi },
   { kind: 'hi', pattern: /\bHI\b/g },
   { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi },
   { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi },
@@ -489,12 +490,17 @@ const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|negative for|without|fr
 // of the same statement, and other risk words (masked as "§"). Anything else
 // ("active", "a history of", "a plan for", "but reported") breaks the link;
 // "passive or active" together covers the whole kind.
-const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other)\b)*$/i;
+const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other|history|hx|lifetime|past|prior|ever|previous|cutting|burning)\b)*$/i;
 const DENIAL_AFTER = /^\s*(?:[:=–—-]\s*)?(?:(?:was|were|is|are)\s+)?(?:denied|neg(?:ative)?|none|absent|not\s+(?:reported|endorsed|present|elicited|observed|indicated|evident|expressed))\b/i;
 // "denied SI with intent", "denied suicidal intent": a narrower denial.
 const NARROWED_AFTER = /^\s+(?:with(?:\s+(?:a|any))?\s+(?:intent|plan|specific plan|means)|intent|plans?|attempts?|gestures?|behaviou?rs?|history)\b/i;
 const DENIES_ALL = /\b(?:den(?:y|ies|ied|ying)|negative for|no)\s+(?:all\s+(?:areas\s+of\s+)?risk|any\s+(?:risk|safety concerns)|all\s+safety\s+concerns|(?:any\s+)?(?:current\s+)?risk\s+(?:to\s+(?:self|her|him|them)(?:self|selves)?\s+or\s+others|indicators))\b/i;
 const RISK_WINDOW = 90;
+// How far back a denial reaches: the whole life ("no history of", "never"),
+// or a stretch of time ("over the past month", "since the last session").
+const NOW = /\b(?:today|currently|current|now|at present|presently|this session|in session)\b/i;
+const LIFETIME = /\b(?:history|hx|lifetime|ever|never|at any time|any past|any prior|any previous)\b/i;
+const PERIOD = /\b(?:(?:over|in|during|for|within) the (?:past|last|previous) (?:\w+ )?(?:days?|weeks?|months?|year)|since (?:the )?(?:last|previous) (?:session|visit|appointment)|(?:this|past) (?:week|month))\b/i;
 
 function maskTerms(text, terms) {
   let masked = '';
@@ -542,8 +548,10 @@ export function riskStatements(sentence) {
     }
     const narrowedBefore = !denied && /\b(?:active|passive|a history of|history of|past|prior)\s*$/i.test(masked.slice(Math.max(0, start - 20), start))
       && /\b(?:den(?:y|ies|ied|ying)|no|without|negative for)\b/i.test(masked.slice(Math.max(0, start - RISK_WINDOW), start));
+    const scopeText = `${masked.slice(Math.max(0, start - RISK_WINDOW), start).split(/;|\bbut\b|\bwhereas\b/).at(-1)} ${text.slice(end, end + 50).split(/[;.]|\bbut\b/)[0]}`;
+    const scope = !denied ? null : NOW.test(scopeText) ? 'current' : LIFETIME.test(scopeText) ? 'lifetime' : PERIOD.test(scopeText) ? 'period' : 'current';
     for (const term of group) {
-      statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore });
+      statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore, scope });
     }
   }
   return statements;
@@ -558,7 +566,7 @@ export function deniedRisks(sentence) {
   return denied;
 }
 
-const FACET_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|not endorsing|did not (?:report|endorse|express))\s+(?:(?:any|a|current|active|specific|clear|(?:suicidal|homicidal|self-harm)(?:\s+or\s+(?:suicidal|homicidal))?)\s+)*((?:intent|intentions?|plans?|means)(?:\s*(?:,|or|and|\/|nor)\s*(?:(?:an?|any)\s+)?(?:intent|intentions?|plans?|means))*)(?:\s+(?:to\s+act|for\s+suicide|to\s+harm))?\b/gi;
+const FACET_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|not endorsing|did not (?:report|endorse|express))\s+(?:(?:any|a|an|having|reporting|current|active|specific|clear|(?:suicidal|homicidal|self-harm)(?:\s+or\s+(?:suicidal|homicidal))?)\s+)*((?:intent|intentions?|plans?|means)(?:\s*(?:,|or|and|\/|nor)\s*(?:(?:an?|any)\s+)?(?:intent|intentions?|plans?|means))*)(?:\s+(?:to\s+act|for\s+suicide|to\s+harm))?\b/gi;
 
 // The facets of risk (intent, plan) a sentence denies: [{ facet, kind, start }],
 // `kind` the risk the denial is about (the nearest risk word, or suicidal
