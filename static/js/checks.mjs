@@ -18,6 +18,8 @@ import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.m
 const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
 
 const minutesOf = (duration) => minutesOfText(duration);
+const FUTURE = /\b(?:will|next|return(?:s|ing)?|RTC|follow[-\s]?up|weekly|biweekly|every|schedul\w*|upcoming|future|plan(?:s|ned)?)\b/i;
+const THIS_SESSION = /\b(?:today|today's|this session|session length|session duration|session time|session(?=\s+\d))\b/i;
 
 function describeRange(rule) {
   return rule.max === Infinity ? `${rule.min} minutes or more` : `${rule.min}–${rule.max} minutes`;
@@ -267,7 +269,9 @@ export function sessionFactFlags(record, sections) {
   const flags = [];
   const duration = textOf(record.duration);
   const minutes = minutesOf(record.duration);
-  for (const unit of sentenceUnits(sections, ['s', 'o', 'a'])) {
+  for (const unit of sentenceUnits(sections)) {
+    // PLAN speaks of sessions to come unless it names this one.
+    if (unit.section === 'p' && (FUTURE.test(unit.text) || !THIS_SESSION.test(unit.text))) continue;
     for (const stated of statedDurations(unit.text)) {
       if (duration === '') {
         flags.push(flag(unit, 'duration-unrecorded', 'Duration', `The note states a ${stated}-minute session; the session form records no duration.`));

@@ -335,6 +335,9 @@ const DURATION_PATTERNS = [
   new RegExp(`\\b(?:met|meet|seen|saw|conducted|held|provided|spent|engaged|participated|attended|completed|was in session|were in session)\\b(?<between>[^.;]{0,50}?)\\bfor\\s+${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
 ];
 
+const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|phone|telephone|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen)\b/i;
+const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|session|visit|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=\\s*(?:[.,;)]|$))`, 'gi');
+
 // The session lengths a sentence states, in minutes: a length found by its
 // unit and its context, this session's and not another activity's, an earlier
 // or a planned one, or someone else's appointment. Numbers in words count.
@@ -349,6 +352,16 @@ export function statedDurations(sourceText) {
       const clause = clauseAt(clauses, match.index);
       const from = Math.max(0, match.index - clause.start);
       if (!isCurrent(clause.text, from, Math.min(clause.text.length, from + match[0].length))) continue;
+      const value = Number(match.groups.n) * (match.groups.hours ? 60 : 1);
+      if (Number.isInteger(value)) minutes.push(value);
+    }
+  }
+  // A bare length in a line about the session: "Phone session (telephone), 30 min.",
+  // "17 y/o, school-based, 30 min.", "Today's session 60 min."
+  if (SESSION_LINE.test(text)) {
+    for (const match of text.matchAll(BARE_DURATION)) {
+      const chunk = text.slice(0, match.index).split(/[,;(]/).at(-1);
+      if (ACTIVITY.test(chunk)) continue;
       const value = Number(match.groups.n) * (match.groups.hours ? 60 : 1);
       if (Number.isInteger(value)) minutes.push(value);
     }
