@@ -129,6 +129,21 @@ export const INTERVENTIONS = [
   'Safety planning',
 ];
 
+// Other names clinicians type for the modalities above (abbreviations, the
+// long form of an abbreviation, British spelling is matched anyway), so that
+// what is typed selects the catalogue's entry instead of adding a twin.
+export const INTERVENTION_ALIASES = {
+  'Cognitive Behavioral Therapy (CBT)': ['Cognitive behavioural therapy', 'Cognitive-behavioral therapy'],
+  'Behavioral activation': ['BA'],
+  'DBT skills training': ['DBT', 'DBT skills', 'Dialectical behavior therapy'],
+  'Acceptance and Commitment Therapy (ACT)': [],
+  'Motivational interviewing': ['MI'],
+  'EMDR': ['Eye movement desensitization and reprocessing'],
+  'Solution-focused therapy': ['SFBT', 'SFT', 'Solution-focused brief therapy'],
+  'Grounding and relaxation techniques': ['Grounding', 'Relaxation techniques'],
+  'Safety planning': ['Safety plan'],
+};
+
 export const RISK_AREAS = [
   'Suicidal ideation',
   'Homicidal ideation',

@@ -10,8 +10,29 @@ import {
 } from './catalog.mjs';
 import { cptDurationCheck, riskDenialCheck } from './checks.mjs';
 import { byId, el, todayLocal, uniqueId } from './dom.mjs';
-import { buildRecord, isZeroDuration } from './record.mjs';
+import { buildRecord, catalogIntervention, durationMinutes, isZeroDuration, repeatedDiagnosis, sameName } from './record.mjs';
 import { severityBand } from './severity.mjs';
+
+// A text field that grows with what it holds, so that nothing typed is ever
+// hidden behind its edge. Where the browser sizes fields to their content
+// (field-sizing) the style sheet does it; elsewhere the height follows the text.
+const SIZES_ITSELF = typeof CSS !== 'undefined' && CSS.supports('field-sizing', 'content');
+function growingField(props) {
+  const field = el('textarea', { rows: '1', autocomplete: 'off', className: 'grow', ...props });
+  if (!SIZES_ITSELF) {
+    const fit = () => {
+      field.style.height = 'auto';
+      field.style.height = `${field.scrollHeight + 2}px`;
+    };
+    field.addEventListener('input', fit);
+    field.addEventListener('focus', fit);
+  }
+  // A line break has no place in these short answers: Enter adds nothing.
+  field.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && !event.ctrlKey && !event.metaKey) event.preventDefault();
+  });
+  return field;
+}
 
 function fillDatalist(list, options) {
   list.replaceChildren(...options.map((option) => (typeof option === 'string'
@@ -58,13 +79,22 @@ export function createForm({ onChange }) {
     diagnosisList.append(chip);
   }
 
+  // Adds what the box holds, unless the list has it already: then the box
+  // keeps the text and the form says so.
   function commitDiagnosis() {
     if (diagnosisInput.value.trim() === '') return false;
+    const repeated = repeatedDiagnosis(diagnosisInput.value, [...diagnosisList.children].map((chip) => chip.dataset.value));
+    if (repeated !== null) {
+      showAdvice('diagnosis-hint', `${repeated} is already in the list.`);
+      return false;
+    }
+    showAdvice('diagnosis-hint', '');
     addDiagnosis(diagnosisInput.value);
     diagnosisInput.value = '';
     changed();
     return true;
   }
+  diagnosisInput.addEventListener('input', () => showAdvice('diagnosis-hint', ''));
 
   byId('diagnosis-add').addEventListener('click', () => {
     commitDiagnosis();
@@ -85,7 +115,7 @@ export function createForm({ onChange }) {
     const select = el('select', { id: selectId },
       el('option', { value: '', text: '—' }),
       ...element.options.map((option) => el('option', { value: option, text: option })));
-    const detail = el('input', { type: 'text', autocomplete: 'off', 'aria-label': `${element.label}, in your words`, placeholder: 'Your words' });
+    const detail = growingField({ 'aria-label': `${element.label}, in your words`, placeholder: 'Your words' });
     // A break opportunity after a slash lets "Attention/Concentration" wrap.
     mseList.append(el('div', { className: 'mse-row' }, el('label', { for: selectId, text: element.label.replace('/', '/\u200b') }), select, detail));
     return { label: element.label, select, detail };
@@ -103,7 +133,9 @@ export function createForm({ onChange }) {
     const scoreId = uniqueId('score');
     const bandId = uniqueId('band');
     const band = el('span', { className: 'band', id: bandId });
-    const score = el('input', { type: 'text', id: scoreId, autocomplete: 'off', 'aria-describedby': bandId });
+    const score = instrument
+      ? el('input', { type: 'text', id: scoreId, autocomplete: 'off', 'aria-describedby': bandId })
+      : growingField({ id: scoreId, 'aria-describedby': bandId });
     const row = { score, band, custom: !instrument };
     if (instrument) {
       score.setAttribute('inputmode', 'numeric');
@@ -195,14 +227,29 @@ export function createForm({ onChange }) {
 
   for (const name of INTERVENTIONS) addToggle(name, { custom: false });
 
+  // A typed name that the catalogue knows (by its name, abbreviation or
+  // another common name) selects the catalogue's entry; one already on the
+  // list is not added twice. The form says which happened.
   function commitIntervention() {
     const name = interventionInput.value.trim();
     if (name === '') return false;
-    addToggle(name, { custom: true });
+    const known = catalogIntervention(name);
+    const existing = toggles.find((entry) => (known ? entry.name === known : sameName(entry.name, name)));
+    if (existing) {
+      const pressed = existing.toggle.getAttribute('aria-pressed') === 'true';
+      existing.toggle.setAttribute('aria-pressed', 'true');
+      showAdvice('intervention-hint', pressed ? `${existing.name} is already selected.` : `Selected ${existing.name}.`);
+    } else {
+      showAdvice('intervention-hint', '');
+      addToggle(name, { custom: true });
+    }
     interventionInput.value = '';
     changed();
     return true;
   }
+  interventionInput.addEventListener('input', () => {
+    if (interventionInput.value !== '') showAdvice('intervention-hint', '');
+  });
   byId('intervention-add').addEventListener('click', () => {
     commitIntervention();
     interventionInput.focus();
@@ -229,7 +276,7 @@ export function createForm({ onChange }) {
   function addRiskArea() {
     const area = { controls: {} };
     const card = el('div', { className: 'risk-area', role: 'group' });
-    const heading = el('h4', { id: uniqueId('risk-title') });
+    const heading = el('h3', { id: uniqueId('risk-title') });
     card.setAttribute('aria-labelledby', heading.id);
     const remove = el('button', { type: 'button', className: 'button small quiet danger', text: 'Remove' });
     card.append(el('div', { className: 'risk-head' }, heading, remove));
@@ -363,9 +410,22 @@ export function createForm({ onChange }) {
     setMeta('safety-meta', parts.length === 0 ? 'not recorded' : parts.join(' · '), parts.length === 0 || Boolean(denial));
     showAdvice('safety-hint', denial ? denial.message : '');
 
-    showAdvice('duration-hint', isZeroDuration(state.duration) ? 'A duration of 0 minutes is left out of the note and the document.' : '');
-    const cpt = cptDurationCheck(state.cptCode, state.duration);
+    showAdvice('duration-hint', durationAdvice(state.duration));
+    const minutes = durationMinutes(state.duration);
+    const cpt = cptDurationCheck(state.cptCode, minutes === null ? state.duration : minutes);
     showAdvice('cpt-hint', cpt ? cpt.message : '');
+  }
+
+  // What the duration will read as, said as it is typed: minutes in any of
+  // the usual forms are taken as minutes; other text is sent as typed and
+  // reads with "minutes" after it.
+  function durationAdvice(typed) {
+    const value = typed.trim();
+    if (value === '') return '';
+    if (isZeroDuration(value)) return 'A duration of 0 minutes is left out of the note and the document.';
+    const minutes = durationMinutes(value);
+    if (minutes !== null) return /^\d+\s*(?:m|mins?|minutes?)?\.?$/i.test(value) ? '' : `Read as ${minutes} minutes.`;
+    return `Duration is in minutes. This reads as “${value} minutes” in the note and the document; type just the number (e.g. 50) to have it checked against the CPT code.`;
   }
 
   function showAdvice(id, text) {
@@ -414,7 +474,10 @@ export function createForm({ onChange }) {
     riskList.replaceChildren();
     riskAreas.splice(0);
     for (const group of form.querySelectorAll('details')) group.open = false;
+    for (const field of form.querySelectorAll('textarea.grow')) field.style.height = '';
     markNotesInvalid(false);
+    showAdvice('diagnosis-hint', '');
+    showAdvice('intervention-hint', '');
     refreshSummaries();
   }
 

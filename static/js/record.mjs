@@ -13,7 +13,7 @@
 //                   means_to_act, risk_factors, protective_factors,
 //                   additional_details }] }
 
-import { OTHER_RISK_AREA, OTHER_SESSION_TYPE, RISK_FIELDS } from './catalog.mjs';
+import { INTERVENTION_ALIASES, INTERVENTIONS, OTHER_RISK_AREA, OTHER_SESSION_TYPE, RISK_FIELDS } from './catalog.mjs';
 
 const text = (value) => String(value ?? '').trim();
 
@@ -24,15 +24,37 @@ function sessionTypeOf(state) {
 
 // Zero minutes is no duration: it is left out (the form says so).
 export function isZeroDuration(value) {
-  return /^0+$/.test(text(value));
+  return /^0+$/.test(text(value)) || durationMinutes(value) === 0;
 }
 
-// Minutes typed as a whole number travel as a number; anything else the
+// What clinicians type for a length of time, read as whole minutes: "50",
+// "50 min", "50 minutes", "50m", "1 hour", "1.5 hrs", "1h 15m". Null for
+// anything else (it travels as typed, and the form says how it will read).
+const UNIT_MINUTES = [
+  { pattern: /^(?:h|hrs?|hours?)$/, factor: 60 },
+  { pattern: /^(?:m|mins?|minutes?)\.?$/, factor: 1 },
+];
+export function durationMinutes(value) {
+  const typed = text(value).toLowerCase();
+  if (typed === '') return null;
+  const parts = [...typed.matchAll(/(\d+(?:[.,]\d+)?)\s*([a-z.]*)\s*/g)];
+  if (parts.length === 0 || parts.map((part) => part[0]).join('') !== typed) return null;
+  let total = 0;
+  for (const [, number, unit] of parts) {
+    const rule = unit === '' ? (parts.length === 1 ? UNIT_MINUTES[1] : null) : UNIT_MINUTES.find((candidate) => candidate.pattern.test(unit));
+    if (!rule) return null;
+    total += Number(number.replace(',', '.')) * rule.factor;
+  }
+  return Number.isInteger(total) ? total : null;
+}
+
+// Minutes in any of the forms above travel as a number; anything else the
 // clinician typed travels as the text itself.
 function durationOf(value) {
   const typed = text(value);
   if (isZeroDuration(typed)) return '';
-  return /^\d+$/.test(typed) ? Number(typed) : typed;
+  const minutes = durationMinutes(typed);
+  return minutes === null ? typed : minutes;
 }
 
 function nonBlankList(values) {
@@ -112,4 +134,66 @@ export function buildRecord(state) {
 // texts as edited by the clinician.
 export function exportRecord(record, sections) {
   return { ...record, sections: { s: sections.s ?? '', o: sections.o ?? '', a: sections.a ?? '', p: sections.p ?? '' } };
+}
+
+// A name reduced to what tells two spellings of it apart: case, hyphens,
+// punctuation and British "-our" spellings do not.
+function nameKey(value) {
+  return text(value).toLowerCase().replace(/behaviour/g, 'behavior').replace(/[^a-z0-9]+/g, ' ').trim();
+}
+
+// The catalogue's intervention that a typed name stands for (its full name,
+// its name without the abbreviation, the abbreviation in its parentheses, or
+// another name clinicians use for it), or null.
+export function catalogIntervention(typed) {
+  const wanted = nameKey(typed);
+  if (wanted === '') return null;
+  return INTERVENTIONS.find((name) => {
+    const abbreviation = /\(([^)]+)\)\s*$/.exec(name);
+    const names = [name, name.replace(/\s*\([^)]*\)\s*$/, ''), ...(abbreviation ? [abbreviation[1]] : []), ...(INTERVENTION_ALIASES[name] || [])];
+    return names.some((candidate) => nameKey(candidate) === wanted);
+  }) || null;
+}
+
+// Whether two typed names are the same intervention or the same anything else
+// on a list (spelling aside).
+export const sameName = (a, b) => nameKey(a) === nameKey(b);
+
+// The ICD-10 code a diagnosis entry starts with ("F41.1 Generalized anxiety
+// disorder" gives "F41.1"), or null.
+function diagnosisCode(entry) {
+  const match = /^\s*([A-Za-z]\d{2}(?:\.[0-9A-Za-z]{1,4})?)(?![0-9A-Za-z.])/.exec(String(entry ?? ''));
+  return match ? match[1].toUpperCase() : null;
+}
+
+// The entry already on the list that `typed` repeats (the same code, or the
+// same words where there is no code), or null.
+export function repeatedDiagnosis(typed, entries) {
+  const code = diagnosisCode(typed);
+  return entries.find((entry) => {
+    const other = diagnosisCode(entry);
+    return code && other ? code === other : sameName(entry, typed);
+  }) ?? null;
+}
+
+// What the exported document holds, as one text to compare: the record and
+// the sections, without the scratch notes (the document never shows them).
+export function documentKey(record, sections) {
+  const { notes: _notes, ...rest } = exportRecord(record, sections);
+  return JSON.stringify(rest);
+}
+
+// What of the record the note's checks compare the note with, in a few words
+// each, for the list that found nothing to flag.
+export function recordCoverage(record) {
+  const parts = [];
+  const scores = Object.keys(record.assessment_scores || {});
+  if (scores.length > 0) parts.push(`the scores (${scores.join(', ')})`);
+  const facts = [['session_date', 'date'], ['session_type', 'session type'], ['duration', 'duration'], ['cpt_code', 'CPT code'], ['diagnosis_codes', 'diagnoses']]
+    .filter(([key]) => record[key] !== undefined).map(([, words]) => words);
+  if (facts.length > 0) parts.push(`the ${facts.length === 1 ? facts[0] : `${facts.slice(0, -1).join(', ')} and ${facts.at(-1)}`}`);
+  parts.push(record.safety_assessment ? 'the safety assessment' : 'the absence of a safety assessment');
+  if (record.mental_status) parts.push('the mental status');
+  if (record.interventions) parts.push('the interventions');
+  return parts;
 }
