@@ -23,6 +23,10 @@ function shownValue(key, value, report) {
   return typeof value === 'string' ? value : JSON.stringify(value);
 }
 
+// The key under which the service names the runtime it was built with: its
+// compiler and language standard ("cxx"), or a version.
+const RUNTIME_KEYS = /^(?:runtime|cxx|c\+\+|compiler)$|version/i;
+
 const labelOf = (key) => key.replace(/_/g, ' ').replace(/^\w/, (c) => c.toUpperCase());
 
 // The report's rows: the known keys in a fixed order, then any other key (the
@@ -31,7 +35,7 @@ export function reportRows(report) {
   const rows = KNOWN.filter(([key]) => key in report).map(([key, label]) => ({ key, label, value: shownValue(key, report[key], report) }));
   for (const [key, value] of Object.entries(report)) {
     if (key === 'log' || KNOWN.some(([known]) => known === key)) continue;
-    rows.push({ key, label: key === 'runtime' || /version/i.test(key) ? 'Runtime' : labelOf(key), value: shownValue(key, value, report) });
+    rows.push({ key, label: RUNTIME_KEYS.test(key) ? 'Runtime' : labelOf(key), value: shownValue(key, value, report) });
   }
   return rows;
 }
@@ -57,7 +61,9 @@ export function createDiagnostics() {
       report = await response.json();
     } catch (error) {
       report = null;
-      errorLine.textContent = `The diagnostics report could not be fetched (${error.message}). Is Quillmere still running?`;
+      errorLine.textContent = error instanceof TypeError
+        ? 'Quillmere is not answering, so there is no report to show. Make sure Quillmere is still running, then press Refresh.'
+        : `The diagnostics report could not be fetched (${error.message}). Press Refresh; if it keeps failing, restart Quillmere.`;
       errorLine.hidden = false;
       list.replaceChildren();
       log.textContent = '';

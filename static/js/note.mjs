@@ -9,12 +9,19 @@
 
 import { runChecks } from './checks.mjs';
 import { announce, byId, copyText, el, renderWithPlaceholders } from './dom.mjs';
-import { buildRecord, exportRecord } from './record.mjs';
-import { errorTextOf, filenameFromDisposition, generateRefusal } from './replies.mjs';
-import { countPlaceholders, joinNote, SECTIONS, splitNote, splitNotices } from './sections.mjs';
+import { buildRecord, documentKey, exportRecord, recordCoverage } from './record.mjs';
+import { errorTextOf, filenameFromDisposition, generateRefusal, modelMissingMessage, UNREACHABLE } from './replies.mjs';
+import { countPlaceholders, joinNote, openPlaceholders, SECTIONS, shiftRanges, splitNote, splitNotices } from './sections.mjs';
 import { readEventStream } from './sse.mjs';
 
+// The checks of the note run once typing pauses this long, in idle time: a
+// keystroke only moves the marks already shown.
 const CHECK_DELAY_MS = 300;
+const CHECK_IDLE_TIMEOUT_MS = 700;
+// How close to the newest words the view must be to keep following them.
+const FOLLOW_SLACK_PX = 64;
+// The states of the model in which Generate cannot write a note.
+const NO_MODEL = new Set(['needs_download', 'downloading', 'error']);
 const EXCERPT_LENGTH = 90;
 
 // A sentence as a list entry shows it: its start, cut at a word.
@@ -72,6 +79,8 @@ function spokenElapsed(ms) {
   return `${minutes} minute${minutes === 1 ? '' : 's'}${rest ? ` ${rest} second${rest === 1 ? '' : 's'}` : ''}`;
 }
 
+const oneColumn = window.matchMedia('(max-width: 899px)');
+
 export function createNote({ form, status, confirmAction }) {
   const pane = byId('note-pane');
   const scroller = byId('note-scroll');
@@ -84,9 +93,15 @@ export function createNote({ form, status, confirmAction }) {
   const sectionsView = byId('sections');
   const footerStatus = byId('footer-status');
 
+  const footer = pane.querySelector('.note-footer');
+  const header = pane.querySelector('.note-header');
+
   const editors = SECTIONS.map(({ key, title }) => {
     const input = byId(`section-${key}`);
-    return { key, title, input, backdrop: input.previousElementSibling, count: byId(`section-${key}-count`) };
+    return {
+      key, title, input, backdrop: input.previousElementSibling, count: byId(`section-${key}-count`),
+      reason: byId(`section-${key}-reason`), text: input.value, hovered: null,
+    };
   });
 
   let busy = false;
@@ -99,7 +114,18 @@ export function createNote({ form, status, confirmAction }) {
   let split = null;
   let version = 0;
   let exportedVersion = -1;
+  // What the last exported document held (everything but the scratch notes),
+  // or null before any export: only a change to that makes the document old.
+  let exportedKey = null;
   let checkTimer = 0;
+  let idleHandle = 0;
+  // Whether the streaming view keeps the newest words in view: until the
+  // clinician scrolls away from them, and again once they scroll back.
+  let following = true;
+  let autoScrolling = false;
+  // Whether the clinician has changed the note on screen since it was written.
+  let noteEdited = false;
+  let modelState = 'checking';
   let exportNotice = null;
   let exporting = false;
   let footerShowsExport = false;
@@ -111,9 +137,10 @@ export function createNote({ form, status, confirmAction }) {
 
   // ----- Messages and notices -----
 
-  function showMessage(tone, title, detail = '') {
+  function showMessage(tone, title, detail = '', kind = '') {
     const box = byId('note-message');
     box.dataset.tone = tone;
+    box.dataset.kind = kind;
     box.setAttribute('role', tone === 'error' ? 'alert' : 'status');
     byId('note-message-title').textContent = title;
     byId('note-message-detail').textContent = detail;
@@ -152,10 +179,32 @@ export function createNote({ form, status, confirmAction }) {
 
   // Runs every check on the note as it stands, marks the flagged sentences in
   // their sections and lists everything under "Worth a look".
-  function renderNotices() {
+  // An empty list says what it compared, since the checks can miss things.
+  function coverageLine(record) {
+    const parts = recordCoverage(record);
+    const compared = parts.length === 0 ? 'the session record (it holds little to compare)' : parts.join(', ');
+    return `Nothing flagged. The note was compared with ${compared}. These checks are advisory and can miss things: read the note before you sign it.`;
+  }
+
+  function cancelChecks() {
     window.clearTimeout(checkTimer);
+    if (idleHandle && window.cancelIdleCallback) window.cancelIdleCallback(idleHandle);
+    idleHandle = 0;
+  }
+
+  function renderNotices() {
+    cancelChecks();
+    const notices = byId('notices');
+    // While a note is written the previous note's advisories no longer apply.
+    if (busy) {
+      flags = [];
+      byId('notice-list').replaceChildren();
+      notices.hidden = true;
+      return;
+    }
     const sections = currentSections();
-    const checks = hasNote ? runChecks({ record: currentRecord(), sections }) : [];
+    const record = currentRecord();
+    const checks = hasNote ? runChecks({ record, sections }) : [];
     flags = checks.filter((check) => check.section);
     for (const editor of editors) renderEditor(editor);
     const items = [...splitNotices(split, sections), ...checks];
@@ -165,12 +214,19 @@ export function createNote({ form, status, confirmAction }) {
       li.dataset.level = item.level;
       return li;
     }));
-    byId('notices').hidden = items.length === 0;
+    const nothing = hasNote && items.length === 0;
+    byId('notices-empty').textContent = nothing ? coverageLine(record) : '';
+    byId('notices-empty').hidden = !nothing;
+    notices.dataset.empty = nothing ? 'true' : 'false';
+    notices.hidden = items.length === 0 && !nothing;
   }
 
   function scheduleChecks() {
-    window.clearTimeout(checkTimer);
-    checkTimer = window.setTimeout(renderNotices, CHECK_DELAY_MS);
+    cancelChecks();
+    checkTimer = window.setTimeout(() => {
+      if (window.requestIdleCallback) idleHandle = window.requestIdleCallback(renderNotices, { timeout: CHECK_IDLE_TIMEOUT_MS });
+      else renderNotices();
+    }, CHECK_DELAY_MS);
   }
 
   // Brings a flagged sentence into view and selects it in its section.
@@ -185,6 +241,9 @@ export function createNote({ form, status, confirmAction }) {
   // ----- Views -----
 
   function showModelState(state) {
+    modelState = state;
+    // A message about the missing model goes once the model is there.
+    if (!NO_MODEL.has(state) && byId('note-message').dataset.kind === 'no-model') clearMessage();
     const shown = EMPTY_STATES[state] || EMPTY_STATES.checking;
     byId('empty-title').textContent = shown.title;
     byId('empty-lead').textContent = shown.lead;
@@ -208,6 +267,7 @@ export function createNote({ form, status, confirmAction }) {
 
   function renderEditor(editor) {
     const value = editor.input.value;
+    editor.text = value;
     const flagged = flags.filter((item) => item.section === editor.key);
     // A final line break shows an empty last line in the textarea; the
     // backdrop needs a character there to be as tall.
@@ -219,13 +279,64 @@ export function createNote({ form, status, confirmAction }) {
     else if (count > 0) badges.push(el('span', { text: `${count} to complete` }));
     if (sentences > 0) badges.push(el('span', { className: 'to-check', text: `${sentences} to check` }));
     editor.count.replaceChildren(...badges);
+    showReason(editor);
   }
 
-  // An edit is checked at once, so that the marks never lag behind the text.
+  // The flag under the pointer, or else the one the caret is in while the
+  // section has focus: its reason shows under the section, and the section's
+  // description for screen readers is that reason.
+  function flagAt(editor, offset) {
+    return flags.find((item) => item.section === editor.key && offset >= item.start && offset <= item.end) || null;
+  }
+
+  function showReason(editor) {
+    const focused = document.activeElement === editor.input;
+    const item = editor.hovered || (focused ? flagAt(editor, editor.input.selectionStart) : null);
+    editor.reason.hidden = item === null;
+    editor.reason.textContent = item ? `To check: ${item.message}` : '';
+    if (item) editor.input.setAttribute('aria-describedby', editor.reason.id);
+    else editor.input.removeAttribute('aria-describedby');
+  }
+
+  // The flagged sentence under the pointer: the marks lie under the
+  // transparent text, so the pointer is tested against their boxes.
+  function flagUnderPointer(editor, event) {
+    for (const mark of editor.backdrop.querySelectorAll('mark.flag')) {
+      for (const box of mark.getClientRects()) {
+        if (event.clientX >= box.left && event.clientX <= box.right && event.clientY >= box.top && event.clientY <= box.bottom) {
+          return flags.find((item) => item.section === editor.key && String(item.start) === mark.dataset.start) || null;
+        }
+      }
+    }
+    return null;
+  }
+
+  // A keystroke moves the marks with the text and draws this section again;
+  // the checks themselves wait until typing pauses.
   for (const editor of editors) {
     editor.input.addEventListener('input', () => {
+      const before = editor.text;
+      const after = editor.input.value;
+      flags = shiftRanges(flags, editor.key, before, after);
+      noteEdited = true;
+      renderEditor(editor);
       markChanged();
-      renderNotices();
+    });
+    const caretMoved = () => showReason(editor);
+    editor.input.addEventListener('focus', caretMoved);
+    editor.input.addEventListener('blur', caretMoved);
+    editor.input.addEventListener('keyup', caretMoved);
+    editor.input.addEventListener('click', caretMoved);
+    editor.input.addEventListener('mousemove', (event) => {
+      if (!editor.backdrop.querySelector('mark.flag')) return;
+      const item = flagUnderPointer(editor, event);
+      if (item === editor.hovered) return;
+      editor.hovered = item;
+      showReason(editor);
+    });
+    editor.input.addEventListener('mouseleave', () => {
+      editor.hovered = null;
+      showReason(editor);
     });
   }
 
@@ -237,11 +348,57 @@ export function createNote({ form, status, confirmAction }) {
     }
   }
 
+  // The lowest point at which the newest words are seen: the pane's bottom in
+  // two columns, the top of the sticky footer (or the window's bottom) when
+  // the page scrolls as a whole.
+  function visibleBottom() {
+    if (!oneColumn.matches) return scroller.getBoundingClientRect().bottom;
+    const bar = footer.getBoundingClientRect();
+    return getComputedStyle(footer).position === 'sticky' ? Math.min(bar.top, window.innerHeight) : window.innerHeight;
+  }
+
+  function newestWordsBottom() {
+    return streamText.getBoundingClientRect().bottom;
+  }
+
+  // Whether the clinician is looking at the newest words; asked on every
+  // scroll while a note is written, so that scrolling away stops the
+  // following and scrolling back resumes it.
+  function onScroll() {
+    if (!busy) return;
+    if (autoScrolling) {
+      autoScrolling = false;
+      return;
+    }
+    following = newestWordsBottom() - visibleBottom() < FOLLOW_SLACK_PX;
+  }
+  scroller.addEventListener('scroll', onScroll, { passive: true });
+  window.addEventListener('scroll', onScroll, { passive: true });
+
+  function followStream() {
+    const below = newestWordsBottom() - visibleBottom() + 8;
+    if (below <= 0) return;
+    autoScrolling = true;
+    if (oneColumn.matches) window.scrollBy(0, below);
+    else scroller.scrollTop += below;
+  }
+
   function renderStream() {
     renderQueued = false;
-    const nearBottom = scroller.scrollHeight - scroller.scrollTop - scroller.clientHeight < 48;
     renderWithPlaceholders(streamText, noteText);
-    if (nearBottom) scroller.scrollTop = scroller.scrollHeight;
+    if (following && busy) followStream();
+  }
+
+  // On Generate the note pane comes into view, whatever the layout: in one
+  // column it starts far below the form.
+  function revealStream() {
+    following = true;
+    if (!oneColumn.matches) return;
+    const top = pane.getBoundingClientRect().top;
+    if (top !== 0) {
+      autoScrolling = true;
+      window.scrollBy(0, top);
+    }
   }
 
   function queueStreamRender() {
@@ -256,29 +413,47 @@ export function createNote({ form, status, confirmAction }) {
 
   // ----- Generation -----
 
+  // What the document would hold if exported now (the scratch notes are not
+  // in it).
+  const currentDocument = () => documentKey(currentRecord(), currentSections());
+
+  function documentChanged() {
+    return exportedVersion !== version && currentDocument() !== exportedKey;
+  }
+
   function markChanged() {
     version += 1;
     // What the footer said about the last export is no longer the note on screen.
-    if (footerShowsExport && !exporting) {
+    if (footerShowsExport && !exporting && documentChanged()) {
       setFooter('Changed since the last export: export again to keep the changes in the document.');
       exportNotice = null;
     }
-    if (hasNote) scheduleChecks();
+    if (hasNote && !busy) scheduleChecks();
   }
 
   function hasUnexported() {
-    return hasNote && exportedVersion !== version;
+    return hasNote && (exportedKey === null || documentChanged());
   }
 
   // Anything typed (form or note) that has not been exported or cleared.
   function hasUnsavedWork() {
-    return exportedVersion !== version && (hasNote || form.hasInput());
+    if (exportedKey !== null) return hasNote && documentChanged();
+    return hasNote || form.hasInput();
   }
 
   async function generate() {
     if (busy) return;
     form.commitPending();
-    if (hasUnexported()) {
+    if (NO_MODEL.has(modelState)) {
+      const missing = modelMissingMessage(modelState);
+      showMessage('warn', missing.title, missing.detail, 'no-model');
+      revealMessage();
+      announce(missing.title);
+      return;
+    }
+    // A stopped note nobody has touched is nothing to lose.
+    const untouchedStop = lastOutcome === 'stopped' && !noteEdited;
+    if (hasUnexported() && !untouchedStop) {
       const replace = await confirmAction({
         title: 'Replace the current note?',
         text: 'The note on screen has not been exported. Writing a new note replaces it.',
@@ -297,7 +472,10 @@ export function createNote({ form, status, confirmAction }) {
     form.markNotesInvalid(false);
     refreshControls();
     streamText.replaceChildren();
+    exportNotice = null;
+    renderNotices();
     showView('stream');
+    revealStream();
     startedAt = performance.now();
     tick();
     timer = window.setInterval(tick, 500);
@@ -323,6 +501,7 @@ export function createNote({ form, status, confirmAction }) {
         }
         if (response.status === 503) status.refresh();
         announce(refusal.title);
+        revealMessage();
       } else {
         outcome = await readEventStream(response.body, (event) => {
           if (event.kind === 'token') {
@@ -338,7 +517,11 @@ export function createNote({ form, status, confirmAction }) {
         outcome = 'stopped';
       } else {
         outcome = 'unreachable';
-        showMessage('error', 'Quillmere could not be reached.', 'The note was not written. Check that Quillmere is still running, then try again.');
+        // The status bar checks at once, so that it says the same.
+        status.refresh();
+        showMessage('error', UNREACHABLE.title, noteText.trim() !== ''
+          ? `${UNREACHABLE.detail} The text written before it stopped answering is kept below.`
+          : `The note was not written. ${UNREACHABLE.detail}`);
       }
     }
     // A session cleared meanwhile has already emptied the pane.
@@ -358,13 +541,16 @@ export function createNote({ form, status, confirmAction }) {
       split = { found: result.found, preamble: result.preamble, subjective: result.sections.s };
       fillSections(result.sections);
       hasNote = true;
+      noteEdited = false;
       exportNotice = null;
+      exportedKey = null;
       markChanged();
       showView('sections');
       renderNotices();
       revealTop();
     } else {
       showView(hasNote ? 'sections' : 'empty');
+      renderNotices();
     }
     // A refusal leaves what the last note did as it was: a note stopped a moment
     // ago can still be what keeps the model busy.
@@ -396,6 +582,13 @@ export function createNote({ form, status, confirmAction }) {
 
   // A finished note opens at its top, where the messages and the checks are:
   // the stream left the pane scrolled to its end.
+  function revealMessage() {
+    const box = byId('note-message');
+    if (box.hidden) return;
+    if (oneColumn.matches) box.scrollIntoView({ block: 'center' });
+    else box.scrollIntoView({ block: 'nearest' });
+  }
+
   function revealTop() {
     scroller.scrollTop = 0;
     const first = ['note-message', 'notices', 'sections'].map(byId).find((node) => !node.hidden);
@@ -426,9 +619,18 @@ export function createNote({ form, status, confirmAction }) {
   // the split left to do, every check and flagged sentence, and the
   // placeholders.
   function openAdvisories(record, sections) {
-    return [...splitNotices(split, sections), ...runChecks({ record, sections, stage: 'export' })]
+    return [...splitNotices(split, sections), ...withOpenPlaceholders(runChecks({ record, sections, stage: 'export' }), sections)]
       .filter((item) => item.level !== 'info')
       .map((item) => (item.section ? `${titleOf(item.section)}: “${excerptOf(item.sentence)}” — ${item.message}` : item.message));
+  }
+
+  // The count of placeholders replaced by what is actually open: the sections
+  // left empty and the placeholders still in the text, by section.
+  function withOpenPlaceholders(checks, sections) {
+    const open = openPlaceholders(sections);
+    return checks.flatMap((check) => (check.id === 'placeholders'
+      ? open.map((message) => ({ id: 'placeholders', level: 'warn', message }))
+      : [check]));
   }
 
   // Asks before an export while advisories are open; resolves true to export.
@@ -516,14 +718,22 @@ export function createNote({ form, status, confirmAction }) {
         }
       }
       exportedVersion = exportingVersion;
-      const left = runChecks({ record, sections, stage: 'export' }).find((check) => check.id === 'placeholders');
-      exportNotice = left || null;
+      exportedKey = documentKey(record, sections);
+      const open = openPlaceholders(sections);
+      const left = open.length > 0 ? { id: 'placeholders', level: 'warn', message: `Exported with open items: ${open.join(' ')}` } : null;
+      exportNotice = left;
       renderNotices();
       setFooter(where, 'ok');
       footerShowsExport = true;
       announce(`${spoken}${left ? ` ${left.message}` : ''}`);
     } catch (error) {
-      setFooter(`Export failed: ${error.message}. The note is still here; try again.`, 'error');
+      if (error instanceof TypeError) {
+        // The request never got an answer: the service is gone.
+        status.refresh();
+        setFooter(`Export failed: ${UNREACHABLE.title} ${UNREACHABLE.detail} The note is still here; export again then.`, 'error');
+      } else {
+        setFooter(`Export failed: ${error.message}. The note is still here; try again.`, 'error');
+      }
       announce('Export failed');
     }
     exporting = false;
@@ -546,6 +756,8 @@ export function createNote({ form, status, confirmAction }) {
     hasNote = false;
     split = null;
     exportNotice = null;
+    exportedKey = null;
+    noteEdited = false;
     lastOutcome = '';
     fillSections({ s: '', o: '', a: '', p: '' });
     streamText.replaceChildren();

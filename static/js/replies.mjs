@@ -77,14 +77,8 @@ export function generateRefusal(status, body, { afterStop = false } = {}) {
     };
   }
   if (status === 503) {
-    return {
-      tone: 'warn',
-      title: 'The AI model is not ready on this computer.',
-      detail: text !== ''
-        ? `${text} Use the model status bar at the top to download or retry it.`
-        : 'Use the model status bar at the top to download or retry it.',
-      focusNotes: false,
-    };
+    const missing = modelMissingMessage('needs_download');
+    return { tone: 'warn', title: missing.title, detail: missing.detail, focusNotes: false };
   }
   return {
     tone: 'error',
@@ -95,6 +89,33 @@ export function generateRefusal(status, body, { afterStop = false } = {}) {
     focusNotes: false,
   };
 }
+
+// What Generate says, in the page's own words, while there is no model to
+// write with: the status bar's state (needs_download, downloading, error).
+export function modelMissingMessage(state) {
+  if (state === 'downloading') {
+    return {
+      title: 'The AI model is still downloading.',
+      detail: 'Generate works once the download has finished and the status at the top says "Model ready". You can go on filling in the session meanwhile.',
+    };
+  }
+  if (state === 'error') {
+    return {
+      title: 'The AI model could not be loaded, so no note can be written yet.',
+      detail: 'Press Retry at the top. If it fails again, open Diagnostics for the details to give to support. What you typed stays here.',
+    };
+  }
+  return {
+    title: 'First download the AI model: the note is written by it.',
+    detail: `Press "Download model" at the top. It downloads once (${MODEL_SIZE_TEXT}) and stays on this computer. What you typed stays here meanwhile.`,
+  };
+}
+
+// What the page says when Quillmere itself does not answer a request.
+export const UNREACHABLE = {
+  title: 'Quillmere is not answering.',
+  detail: 'Make sure Quillmere is still running (start it again if it was closed), then try again. What is on this page stays here while the page is open.',
+};
 
 // What to tell the clinician after a failed model download, beside the
 // failure's own text: why it most likely happened and what to do next.

@@ -161,3 +161,45 @@ export function splitNotices(split, sections) {
   }
   return notices;
 }
+
+// What is still open for the document, one sentence per section: a section
+// left empty (the document shows the placeholder there) or the placeholders
+// still in its text.
+export function openPlaceholders(sections) {
+  const open = [];
+  const empty = SECTIONS.filter(({ key }) => String(sections[key] ?? '').trim() === '').map(({ title }) => title);
+  if (empty.length > 0) {
+    const names = empty.length === 1 ? empty[0] : `${empty.slice(0, -1).join(', ')} and ${empty.at(-1)}`;
+    open.push(`${names} ${empty.length === 1 ? 'is' : 'are'} empty: the document shows "${PLACEHOLDER}" there.`);
+  }
+  for (const { key, title } of SECTIONS) {
+    const count = countPlaceholders(sections[key]);
+    if (count > 0 && String(sections[key]).trim() !== '') {
+      open.push(`${title} still holds ${count === 1 ? 'a' : count} "${PLACEHOLDER}" ${count === 1 ? 'placeholder' : 'placeholders'} to complete.`);
+    }
+  }
+  return open;
+}
+
+// The ranges of section `key` moved with an edit that turned `before` into
+// `after`: a range after the edit moves by the length it added or took away,
+// one the edit falls in grows or shrinks with it, one before it stays, and a
+// range the edit swallowed whole goes. Ranges of other sections are kept.
+export function shiftRanges(ranges, key, before, after) {
+  if (before === after) return ranges;
+  let prefix = 0;
+  const shorter = Math.min(before.length, after.length);
+  while (prefix < shorter && before.charCodeAt(prefix) === after.charCodeAt(prefix)) prefix += 1;
+  let suffix = 0;
+  while (suffix < shorter - prefix && before.charCodeAt(before.length - 1 - suffix) === after.charCodeAt(after.length - 1 - suffix)) suffix += 1;
+  const removedEnd = before.length - suffix;
+  const delta = after.length - before.length;
+  return ranges.flatMap((range) => {
+    if (range.section !== key || range.end <= prefix) return [range];
+    if (range.start >= removedEnd) return [{ ...range, start: range.start + delta, end: range.end + delta }];
+    if (range.start >= prefix && range.end <= removedEnd) return [];
+    const start = Math.min(range.start, prefix);
+    const end = Math.max(range.end + delta, prefix + (after.length - suffix - prefix));
+    return end > start ? [{ ...range, start, end }] : [];
+  });
+}

@@ -20,6 +20,7 @@ test('reportRows', () => {
         ['Log file', '/l'], ['Model file', '/m'], ['Model present', 'no'], ['Model size', '—'],
         ['Run mode', 'development'], ['Resources', '/b'], ['Last load error', 'none'], ['Runtime', 'r'],
       ] },
+    { name: 'the service\'s own runtime key, the compiler and standard', report: { cxx: 'GCC 12.2.0, C++20' }, expected: [['Runtime', 'GCC 12.2.0, C++20']] },
     { name: 'an unexpected key is shown under its own name', report: { extra_thing: 3 }, expected: [['Extra thing', '3']] },
   ];
   for (const { name, report, expected } of cases) {

@@ -24,7 +24,7 @@ test('generateRefusal', () => {
   const cases = [
     { name: 'no notes', status: 400, body: '{"error":"No session notes provided."}\n', tone: 'error', title: /scratch notes/, focusNotes: true },
     { name: 'loading', status: 503, body: '{"error":"Model is still loading \\u2014 please wait a moment."}\n', tone: 'warn', title: /still loading/, focusNotes: false },
-    { name: 'not downloaded', status: 503, body: '{"error":"AI model not yet downloaded. Please complete setup first."}\n', tone: 'warn', title: /not ready/, detail: /not yet downloaded/, focusNotes: false },
+    { name: 'not downloaded', status: 503, body: '{"error":"AI model not yet downloaded. Please complete setup first."}\n', tone: 'warn', title: /download the AI model/, detail: /"Download model" at the top/, focusNotes: false },
     { name: 'busy with a note this page stopped', status: 503, body: busy, afterStop: true, tone: 'warn',
       title: /^The previous note is still stopping — try again in a moment\.$/, focusNotes: false },
     { name: 'busy with another note', status: 503, body: busy, tone: 'warn',

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  splitNote, joinNote, placeholderPieces, countPlaceholders, highlightPieces, splitNotices,
+  splitNote, joinNote, placeholderPieces, countPlaceholders, highlightPieces, splitNotices, openPlaceholders, shiftRanges,
 } from '../../../static/js/sections.mjs';
 
 const plain = 'SUBJECTIVE:\nClient reports poor sleep.\n\nOBJECTIVE:\nAlert.\n\nASSESSMENT:\nProgressing.\nRisk Summary: Low risk — passive SI.\n\nPLAN:\nMeet weekly.';
@@ -109,4 +109,30 @@ test('splitNotices go away once the clinician has dealt with them', () => {
     assert.deepEqual(notices.map((notice) => notice.id), expected, name);
     if (message) assert.equal(notices[0].message, message, name);
   }
+});
+
+test('openPlaceholders names the empty sections and the placeholders still in the text', () => {
+  const P = '[Clinician to complete]';
+  assert.deepEqual(openPlaceholders({ s: 'S', o: 'O', a: 'A', p: 'P' }), []);
+  assert.deepEqual(openPlaceholders({ s: 'S', o: ' ', a: '', p: '' }), [`OBJECTIVE, ASSESSMENT and PLAN are empty: the document shows "${P}" there.`]);
+  assert.deepEqual(openPlaceholders({ s: `Seen on ${P} for ${P}.`, o: 'O', a: '', p: `Next: ${P}` }), [
+    `ASSESSMENT is empty: the document shows "${P}" there.`,
+    `SUBJECTIVE still holds 2 "${P}" placeholders to complete.`,
+    `PLAN still holds a "${P}" placeholder to complete.`,
+  ]);
+});
+
+test('shiftRanges moves the marks of a section with an edit', () => {
+  const before = 'One. Two flagged. Six flagged.';
+  const two = { section: 's', start: 5, end: 17 };
+  const six = { section: 's', start: 18, end: 30 };
+  const other = { section: 'o', start: 0, end: 4 };
+  const cases = [
+    { name: 'typing before both moves both', after: `Zero. ${before}`, expected: [{ ...two, start: 11, end: 23 }, { ...six, start: 24, end: 36 }, other] },
+    { name: 'typing inside one grows it and moves the next', after: 'One. Two very flagged. Six flagged.', expected: [{ ...two, end: 22 }, { ...six, start: 23, end: 35 }, other] },
+    { name: 'typing after both leaves them', after: `${before} Four.`, expected: [two, six, other] },
+    { name: 'deleting a whole range drops it', after: 'One. Six flagged.', expected: [{ ...six, start: 5, end: 17 }, other] },
+    { name: 'no change, no new ranges', after: before, expected: [two, six, other] },
+  ];
+  for (const { name, after, expected } of cases) assert.deepEqual(shiftRanges([two, six, other], 's', before, after), expected, name);
 });
