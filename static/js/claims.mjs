@@ -7,7 +7,7 @@
 // statement they cannot place with confidence is not read at all. Pure; no DOM.
 
 import { INSTRUMENTS, INTERVENTIONS } from './catalog.mjs';
-import { clauseAt, clausesOf, digitsForWords, isCurrent } from './context.mjs';
+import { clauseAt, clausesOf, contextOf, digitsForWords, isCurrent } from './context.mjs';
 
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
@@ -605,10 +605,10 @@ export function deniedFacets(sentence) {
 // modalities outside it ("emotionally focused therapy"). Components count as
 // backed by the modality they belong to.
 const MODALITY_NAMES = {
-  'Cognitive Behavioral Therapy (CBT)': [/\bCBT\b(?![-‐]I\b)/g, /\bcognitive[-\s]behaviou?ral\b/gi],
+  'Cognitive Behavioral Therapy (CBT)': [/\bCBT\b(?![-‐]I\b|\s+for\s+insomnia)/g, /\bcognitive[-\s]behaviou?ral\b(?!\s+therapy\s+for\s+insomnia)/gi],
   'Cognitive restructuring': [/\bcognitive restructuring\b/gi],
   'Behavioral activation': [/\bbehaviou?ral activation\b/gi],
-  'DBT skills training': [/\bDBT\b/g, /\bdialectical behaviou?r(?:al)? therapy\b/gi],
+  'DBT skills training': [/\bDBT\b/g, /\bdialectical behaviou?r(?:al)? therapy\b/gi, /\bchain analysis\b/gi, /\bDEAR ?MAN\b/g, /\bTIPP\b/g, /\bopposite action\b/gi, /\bradical acceptance\b/gi, /\bwise mind\b/gi],
   'Acceptance and Commitment Therapy (ACT)': [/\bACT\b/g, /\bacceptance and commitment\b/gi],
   'Motivational interviewing': [/\bmotivational interviewing\b/gi],
   'Mindfulness': [/\bmindfulness\b/gi],
@@ -617,13 +617,14 @@ const MODALITY_NAMES = {
   'EMDR': [/\bEMDR\b/g, /\beye movement desensiti[sz]ation\b/gi],
   'Solution-focused therapy': [/\bsolution[-\s]focused\b/gi],
   'Supportive therapy': [/\bsupportive (?:therapy|psychotherapy|counseling|counselling)\b/gi],
-  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi],
+  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi, /\bPMR\b/g],
   'Safety planning': [/\bsafety plan(?:ning)?\b/gi],
   'Emotionally focused therapy': [/\bemotionally[-\s]focused\b/gi, /\bEFT\b/g],
   'Interpersonal therapy': [/\binterpersonal (?:psycho)?therapy\b/gi, /\bIPT\b/g],
   'Cognitive processing therapy': [/\bcognitive processing therapy\b/gi],
   'Trauma-focused CBT': [/\bTF[-‐]CBT\b/g, /\btrauma[-\s]focused (?:CBT|cognitive)/gi],
-  'CBT for insomnia': [/\bCBT[-‐]I\b/g, /\bcognitive behaviou?ral therapy for insomnia\b/gi],
+  'CBT for insomnia': [/\bCBT[-‐]I\b/g, /\b(?:cognitive behaviou?ral therapy|CBT) for insomnia\b/gi, /\bstimulus control\b/gi, /\bsleep restriction\b/gi],
+  'Interpersonal and social rhythm therapy': [/\b(?:interpersonal and )?social rhythm therapy\b/gi, /\bIPSRT\b/g],
   'Narrative therapy': [/\bnarrative (?:exposure )?therapy\b/gi],
   'Psychodynamic therapy': [/\bpsychodynamic\b/gi],
   'Gottman method': [/\bGottman\b/g],
@@ -681,12 +682,17 @@ export function namedModalities(text, { clinician = false, planOnly = false } = 
   const source = String(text ?? '');
   const clauses = clinician ? null : clausesOf(source);
   const used = (match) => {
-    if (clinician) return true;
     const at = match.index;
+    if (clinician) {
+      // The clinician's plans ("start CBT next session") back no use today.
+      const sentence = sentenceAround(source, at);
+      const clause = clauseAt(clausesOf(sentence.text), at - sentence.start);
+      return !contextOf(clause.text, at - sentence.start - clause.start, at - sentence.start - clause.start + match[0].length).hypothetical;
+    }
     const after = source.slice(at + match[0].length, at + match[0].length + 60);
     if (NEGATED_BEFORE.test(source.slice(Math.max(0, at - 40), at)) || NEGATED_AFTER.test(after)) return false;
     const clause = clauseAt(clauses, at);
-    if (planOnly && !THIS_SESSION.test(clause.text)) return false;
+    if (planOnly && !THIS_SESSION.test(source)) return false;
     return isCurrent(clause.text, at - clause.start, Math.min(clause.text.length, at - clause.start + match[0].length));
   };
   const named = [];
@@ -696,6 +702,14 @@ export function namedModalities(text, { clinician = false, planOnly = false } = 
     if (patterns.some((pattern) => [...source.matchAll(pattern)].some(used))) named.push(modality);
   }
   return named;
+}
+
+// The sentence of `text` that holds place `at`, with its start.
+function sentenceAround(text, at) {
+  const from = Math.max(text.lastIndexOf('\n', at - 1), text.slice(0, at).search(/[.!?]\s[^.!?]*$/) + 1, 0);
+  const to = text.slice(at).search(/[.!?](?:\s|$)|\n/);
+  const end = to < 0 ? text.length : at + to + 1;
+  return { start: from, text: text.slice(from, end) };
 }
 
 const ANY_MODALITY = anyOf(MODALITIES.flatMap(modalityPatterns));
