@@ -204,8 +204,9 @@ export function scoreFlags(record, sections) {
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
     const reported = new Set();
-    const clauses = clausesOf(unit.text);
+    let clauses = null;
     const current = (start, end) => {
+      clauses ??= clausesOf(unit.text);
       const clause = clauseAt(clauses, start);
       return isCurrent(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
     };
@@ -375,8 +376,9 @@ export function riskStatementFlags(record, sections) {
   const areas = riskAreasOf(record);
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
-    const clauses = clausesOf(unit.text);
+    let clauses = null;
     const current = (start, end) => {
+      clauses ??= clausesOf(unit.text);
       const clause = clauseAt(clauses, start);
       return isCurrent(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
     };

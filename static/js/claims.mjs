@@ -11,6 +11,33 @@ import { clauseAt, clausesOf, contextOf, digitsForWords, isCurrent } from './con
 
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
+// Many patterns scanned at once: `entries` are [{ owner, pattern }]; the
+// result finds, in one pass per case rule, every match with its owner
+// ([{ owner, start, end, text }], in text order, leftmost first and longer
+// patterns first where several start at one place).
+export function scannerOf(entries) {
+  const sorted = [...entries].sort((a, b) => b.pattern.source.length - a.pattern.source.length);
+  const join = (list, flags) => (list.length === 0 ? null : {
+    regex: new RegExp(list.map(({ pattern }) => `(${pattern.source.replace(/(?<!\\)\((?!\?)/g, '(?:')})`).join('|'), flags),
+    owners: list.map(({ owner }) => owner),
+  });
+  const parts = [
+    join(sorted.filter(({ pattern }) => pattern.flags.includes('i')), 'gi'),
+    join(sorted.filter(({ pattern }) => !pattern.flags.includes('i')), 'g'),
+  ].filter(Boolean);
+  return (text) => {
+    const found = [];
+    for (const { regex, owners } of parts) {
+      for (const match of text.matchAll(regex)) {
+        let group = 1;
+        while (match[group] === undefined) group += 1;
+        found.push({ owner: owners[group - 1], start: match.index, end: match.index + match[0].length, text: match[0] });
+      }
+    }
+    return parts.length > 1 ? found.sort((a, b) => a.start - b.start) : found;
+  };
+}
+
 // One case-blind pattern that any of `patterns` would match: a quick test
 // that lets a sentence without any of them skip the patterns one by one.
 export function anyOf(patterns) {
@@ -240,6 +267,23 @@ function textAfter(text, from, to) {
 // name wins over a name inside it.
 const joinedPatterns = new WeakMap();
 
+// The words an instrument's naming begins with, for a quick test before the scan.
+const FULL_NAME_HEADS = ['patient health', 'phq', 'generali', '7-item', '7 item', 'seven-item', 'ptsd', 'post', 'beck', 'alcohol use', 'drug abuse',
+  'edinburgh', 'columbia', 'yale', 'montreal', 'mini', 'perceived', 'insomnia', 'outcome rating', 'session rating', 'adult adhd'];
+
+function headsOf(instruments) {
+  const heads = new Set(FULL_NAME_HEADS);
+  for (const instrument of instruments) {
+    for (const name of [instrument.name, ...(instrument.recordNames || [])]) {
+      for (const part of name.replace(/[()]/g, ' ').split(/\s+/)) {
+        const head = /^[A-Za-z]+/.exec(part);
+        if (head && head[0].length >= 2) heads.add(head[0].toLowerCase());
+      }
+    }
+  }
+  return new RegExp([...heads].map(escapeRegExp).join('|'), 'i');
+}
+
 function joinedFor(instruments) {
   if (!joinedPatterns.has(instruments)) {
     const all = instruments.flatMap((instrument) => instrument.patterns.map((pattern) => ({ instrument, pattern })))
@@ -248,16 +292,19 @@ function joinedFor(instruments) {
       regex: new RegExp(entries.map(({ pattern }) => `(${pattern.source})`).join('|'), flags),
       owners: entries.map(({ instrument }) => instrument),
     });
-    joinedPatterns.set(instruments, [
+    const joined = [
       join(all.filter(({ pattern }) => pattern.flags.includes('i')), 'gi'),
       join(all.filter(({ pattern }) => !pattern.flags.includes('i')), 'g'),
-    ].filter(Boolean));
+    ].filter(Boolean);
+    joined.heads = headsOf(instruments);
+    joinedPatterns.set(instruments, joined);
   }
   return joinedPatterns.get(instruments);
 }
 
 export function instrumentMentions(sourceText, instruments) {
   const joined = joinedFor(instruments);
+  if (!joined.heads.test(sourceText)) return [];
   if (!joined.some(({ regex }) => { regex.lastIndex = 0; return regex.test(sourceText); })) return [];
   const text = digitsForWords(sourceText);
   const found = [];
@@ -433,6 +480,15 @@ function makeDiagnosisNamePatterns(name) {
 
 // The diagnosis codes and the record's diagnosis names a sentence writes out:
 // { codes: [text], names: [name as in the record] }.
+const entryParts = new Map();
+function partsOfEntry(entry) {
+  if (!entryParts.has(entry)) {
+    if (entryParts.size > 200) entryParts.clear();
+    entryParts.set(entry, diagnosisParts(entry));
+  }
+  return entryParts.get(entry);
+}
+
 export function copiedDiagnoses(sourceText, diagnosisEntries) {
   // A diagnosis inside a measure's title ("Panic Disorder Severity Scale") is no copy of it.
   let text = sourceText;
@@ -440,7 +496,7 @@ export function copiedDiagnoses(sourceText, diagnosisEntries) {
   const codes = new Set([...text.matchAll(ICD_CODE)].map((match) => match[0]));
   const names = [];
   for (const entry of diagnosisEntries) {
-    const { code, name } = diagnosisParts(entry);
+    const { code, name } = partsOfEntry(entry);
     if (code !== '' && text.includes(code) && new RegExp(`(?<![A-Za-z0-9.])${escapeRegExp(code)}(?![A-Za-z0-9])`).test(text)) codes.add(code);
     if (name !== '' && diagnosisNamePatterns(name).some((pattern) => text.search(pattern) >= 0)) names.push(name);
   }
@@ -476,14 +532,17 @@ const RISK_TERMS = [
 
 // The risk words of a text, longest first where they overlap:
 // [{ kind, start, end }] in text order.
-const ANY_RISK_TERM = anyOf(RISK_TERMS.map(({ pattern }) => pattern));
+// Quick tests: a text without any of these words holds no risk word.
+const ANY_RISK_CAPITALS = /SI|HI|NSSI/;
+const ANY_RISK_WORD = /suicid|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|punch|hit|attack|strang|shoot|stab|beat|injur|urge|fantas|imag|pictur|thought/i;
+const ANY_RISK_TERM = { test: (text) => ANY_RISK_CAPITALS.test(text) || ANY_RISK_WORD.test(text) };
+
+const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern }) => ({ owner: kind, pattern })));
 
 export function riskTerms(text) {
   const all = [];
   if (!ANY_RISK_TERM.test(text)) return all;
-  for (const { kind, pattern } of RISK_TERMS) {
-    for (const match of text.matchAll(pattern)) all.push({ kind, start: match.index, end: match.index + match[0].length });
-  }
+  for (const { owner, start, end } of scanRiskTerms(text)) all.push({ kind: owner, start, end });
   all.sort((a, b) => (b.end - b.start) - (a.end - a.start));
   const kept = [];
   for (const term of all) {
@@ -642,7 +701,7 @@ export const MODALITIES = [...new Set([...INTERVENTIONS, ...Object.keys(MODALITY
 // modality; read only in the record, never in the note.
 const SHORTHAND = {
   'Cognitive Behavioral Therapy (CBT)': [/\bthought records?\b|\bcognitive distortions?\b|\bthinking traps?\b|\bautomatic thoughts?\b|\bCBT triangle\b/gi],
-  'Cognitive restructuring': [/\breframe\w*|\bbalanced thoughts?\b|\bchalleng\w* (?:the |her |his |their )?(?:thoughts?|beliefs?)|\bevidence for and against\b|\bcognitive distortions?\b/gi],
+  'Cognitive restructuring': [/\breframe\w*|\bbalanced thoughts?\b|\bchalleng\w* (?:the |her |his |their )?(?:thoughts?|beliefs?)|\bevidence for and against\b/gi],
   'Behavioral activation': [/\bBA\b/g, /\bactivity schedul\w*|\bpleasant activit\w*|\bactivity (?:log|monitoring)\b/gi],
   'DBT skills training': [/\bTIPP\b|\bDEAR ?MAN\b|\bdistress tolerance\b|\bemotion regulation skills?\b|\bwise mind\b|\bopposite action\b|\bradical acceptance\b|\bchain analysis\b|\bGIVE\b|\bFAST\b|\bSTOP skill\b/g],
   'Acceptance and Commitment Therapy (ACT)': [/\bdefusion\b|\bvalues (?:clarification|work)\b|\bwillingness\b/gi],
@@ -697,11 +756,12 @@ export function namedModalities(text, { clinician = false, planOnly = false } = 
   };
   const named = [];
   if (!(clinician ? ANY_OWN_MODALITY : ANY_MODALITY).test(source)) return named;
-  for (const modality of MODALITIES) {
-    const patterns = clinician ? [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])] : modalityPatterns(modality);
-    if (patterns.some((pattern) => [...source.matchAll(pattern)].some(used))) named.push(modality);
+  const seen = new Set();
+  for (const hit of (clinician ? scanOwnModalities : scanModalities)(source)) {
+    if (seen.has(hit.owner)) continue;
+    if (used({ index: hit.start, 0: hit.text })) seen.add(hit.owner);
   }
-  return named;
+  return MODALITIES.filter((modality) => seen.has(modality));
 }
 
 // The sentence of `text` that holds place `at`, with its start.
@@ -712,7 +772,16 @@ function sentenceAround(text, at) {
   return { start: from, text: text.slice(from, end) };
 }
 
-const ANY_MODALITY = anyOf(MODALITIES.flatMap(modalityPatterns));
+const scanModalities = scannerOf(MODALITIES.flatMap((modality) => modalityPatterns(modality).map((pattern) => ({ owner: modality, pattern }))));
+const scanOwnModalities = scannerOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]
+  .map((pattern) => ({ owner: modality, pattern }))));
+// Quick test: a text without any of these holds no modality's name.
+const MODALITY_CAPITALS = /CBT|DBT|ACT|EMDR|ERP|EFT|IPT|IFS|PMR|TIPP|MBCT|DEAR|IPSRT/;
+const MODALITY_WORDS = new RegExp(['cognitive', 'behavio', 'dialectical', 'acceptance', 'motivational', 'mindful', 'psycho', 'exposure', 'desensiti', 'solution',
+  'supportive', 'grounding', 'relaxation', 'safety plan', 'emotionally', 'interpersonal', 'narrative', 'gottman', 'structural', 'internal family', 'schema',
+  'compassion', 'problem', 'play therapy', 'hypno', 'chain analysis', 'opposite action', 'radical', 'wise mind', 'stimulus', 'sleep restriction',
+  'social rhythm', 'eye movement', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
+const ANY_MODALITY = { test: (text) => MODALITY_CAPITALS.test(text) || MODALITY_WORDS.test(text) };
 const ANY_OWN_MODALITY = anyOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]));
 
 // The modality that backs `modality` besides itself, if any.

@@ -5,6 +5,8 @@
 // time") together with a word known for that domain; a common word alone
 // ("low", "anxious") is never read as a finding. Pure; no DOM.
 
+import { scannerOf } from './claims.mjs';
+
 // Words that make a phrase about any domain a finding.
 const GENERIC = 'good|fair|poor|limited|intact|impaired|adequate|normal|appropriate|unremarkable|within normal limits|WNL';
 
@@ -122,7 +124,9 @@ for (const domain of DOMAINS) {
   domain.knownStartRegex = new RegExp(`^["']?${word(known)}`, 'i');
 }
 
-const ANY_DOMAIN = new RegExp(DOMAINS.flatMap((domain) => [domain.names, domain.selfNamed].filter(Boolean)).map((source) => `(?:${source})`).join('|'), 'i');
+const ANY_DOMAIN = /appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
+
+const scanNames = scannerOf(DOMAINS.map((domain) => ({ owner: domain, pattern: domain.nameRegex })));
 
 export const MSE_DOMAIN_LABELS = DOMAINS.map((domain) => domain.label);
 
@@ -221,11 +225,7 @@ export function mseFindings(sentence) {
   if (!ANY_DOMAIN.test(String(sentence ?? ''))) return findings;
   for (const clause of clausesOf(String(sentence ?? ''))) {
     const text = clause.text;
-    const names = [];
-    for (const domain of DOMAINS) {
-      for (const match of text.matchAll(domain.nameRegex)) names.push({ domain, start: match.index, end: match.index + match[0].length });
-    }
-    names.sort((a, b) => a.start - b.start);
+    const names = scanNames(text).map(({ owner, start, end }) => ({ domain: owner, start, end }));
     const add = (domain, finding, start, end, form) => {
       const stated = domain.label === 'Thought Content' ? finding.replace(RISK_WORDS, ' ') : finding;
       if (domain.knownRegex.test(stated)) {
