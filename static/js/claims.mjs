@@ -11,30 +11,24 @@ import { clauseAt, clausesOf, contextOf, digitsForWords, isCurrent } from './con
 
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
-// Many patterns scanned at once: `entries` are [{ owner, pattern }]; the
-// result finds, in one pass per case rule, every match with its owner
-// ([{ owner, start, end, text }], in text order, leftmost first and longer
-// patterns first where several start at one place).
+// Many patterns read together: `entries` are [{ owner, pattern }] with global
+// patterns; the result finds every match with its owner ([{ owner, start,
+// end, text }], in text order), keeping the longer of two that overlap.
+// Each pattern scans on its own: the engine reads one long alternation of
+// patterns with look-arounds far more slowly than the patterns one by one.
 export function scannerOf(entries) {
-  const sorted = [...entries].sort((a, b) => b.pattern.source.length - a.pattern.source.length);
-  const join = (list, flags) => (list.length === 0 ? null : {
-    regex: new RegExp(list.map(({ pattern }) => `(${pattern.source.replace(/(?<!\\)\((?!\?)/g, '(?:')})`).join('|'), flags),
-    owners: list.map(({ owner }) => owner),
-  });
-  const parts = [
-    join(sorted.filter(({ pattern }) => pattern.flags.includes('i')), 'gi'),
-    join(sorted.filter(({ pattern }) => !pattern.flags.includes('i')), 'g'),
-  ].filter(Boolean);
+  const list = entries.map(({ owner, pattern }) => ({ owner, pattern: pattern.global ? pattern : new RegExp(pattern.source, `${pattern.flags}g`) }));
   return (text) => {
-    const found = [];
-    for (const { regex, owners } of parts) {
-      for (const match of text.matchAll(regex)) {
-        let group = 1;
-        while (match[group] === undefined) group += 1;
-        found.push({ owner: owners[group - 1], start: match.index, end: match.index + match[0].length, text: match[0] });
-      }
+    const all = [];
+    for (const { owner, pattern } of list) {
+      pattern.lastIndex = 0;
+      for (const match of text.matchAll(pattern)) all.push({ owner, start: match.index, end: match.index + match[0].length, text: match[0] });
     }
-    return parts.length > 1 ? found.sort((a, b) => a.start - b.start) : found;
+    if (all.length < 2) return all;
+    all.sort((a, b) => (b.end - b.start) - (a.end - a.start));
+    const kept = [];
+    for (const hit of all) if (!kept.some((other) => hit.start < other.end && hit.end > other.start)) kept.push(hit);
+    return kept.sort((a, b) => a.start - b.start);
   };
 }
 
@@ -145,7 +139,7 @@ export function instrumentsFor(record) {
       same.patterns.push(...patterns.filter((pattern) => !same.patterns.some((other) => other.source === pattern.source)));
       return;
     }
-    entries.push({ name: key, patterns, known, recordNames: known ? [] : [key] });
+    entries.push({ name: key, knownName: known ? key : null, patterns, known, recordNames: known ? [] : [key] });
   };
   for (const { name } of INSTRUMENTS) add(name, true);
   for (const name of OTHER_INSTRUMENT_NAMES) add(name, true);
@@ -261,64 +255,45 @@ function textAfter(text, from, to) {
 // gives 18), an earlier score ("52 at intake") and a unit are not today's
 // score; instruments named together take a list of as many numbers in order
 // ("7 and 16 on the PHQ-9 and GAD-7, respectively").
-// The patterns of an instrument list joined into one case-blind and one
-// case-true pattern, each alternative a group whose owner is known: one scan
-// of a sentence finds every naming. Longer names come first, so that a full
-// name wins over a name inside it.
-const joinedPatterns = new WeakMap();
+// The words an instrument's naming begins with, for a quick test before its
+// patterns are run: its names' first words, and those of its full name.
+const FULL_NAME_HEADS = {
+  'PHQ-9': ['patient health', 'phq'], 'GAD-7': ['generali', 'item'], 'PCL-5': ['ptsd', 'post'], 'BDI-II': ['beck'],
+  'AUDIT': ['alcohol use'], 'AUDIT-C': ['alcohol use'], 'DAST-10': ['drug abuse'], 'EPDS': ['edinburgh'], 'C-SSRS': ['columbia'],
+  'BAI': ['beck'], 'Y-BOCS': ['yale'], 'MoCA': ['montreal'], 'MMSE': ['mini'], 'PSS': ['perceived'], 'ISI': ['insomnia'],
+  'ORS': ['outcome rating'], 'SRS': ['session rating'], 'ASRS': ['adult adhd'],
+};
+const headsCache = new WeakMap();
 
-// The words an instrument's naming begins with, for a quick test before the scan.
-const FULL_NAME_HEADS = ['patient health', 'phq', 'generali', '7-item', '7 item', 'seven-item', 'ptsd', 'post', 'beck', 'alcohol use', 'drug abuse',
-  'edinburgh', 'columbia', 'yale', 'montreal', 'mini', 'perceived', 'insomnia', 'outcome rating', 'session rating', 'adult adhd'];
-
-function headsOf(instruments) {
-  const heads = new Set(FULL_NAME_HEADS);
-  for (const instrument of instruments) {
-    for (const name of [instrument.name, ...(instrument.recordNames || [])]) {
+function headsOf(instrument) {
+  if (!headsCache.has(instrument)) {
+    const heads = new Set(FULL_NAME_HEADS[instrument.knownName] || []);
+    for (const name of [instrument.name, instrument.knownName, ...(instrument.recordNames || [])].filter(Boolean)) {
       for (const part of name.replace(/[()]/g, ' ').split(/\s+/)) {
         const head = /^[A-Za-z]+/.exec(part);
-        if (head && head[0].length >= 2) heads.add(head[0].toLowerCase());
+        if (head) heads.add(head[0].toLowerCase());
       }
     }
+    headsCache.set(instrument, [...heads]);
   }
-  return new RegExp([...heads].map(escapeRegExp).join('|'), 'i');
-}
-
-function joinedFor(instruments) {
-  if (!joinedPatterns.has(instruments)) {
-    const all = instruments.flatMap((instrument) => instrument.patterns.map((pattern) => ({ instrument, pattern })))
-      .sort((a, b) => b.pattern.source.length - a.pattern.source.length);
-    const join = (entries, flags) => (entries.length === 0 ? null : {
-      regex: new RegExp(entries.map(({ pattern }) => `(${pattern.source})`).join('|'), flags),
-      owners: entries.map(({ instrument }) => instrument),
-    });
-    const joined = [
-      join(all.filter(({ pattern }) => pattern.flags.includes('i')), 'gi'),
-      join(all.filter(({ pattern }) => !pattern.flags.includes('i')), 'g'),
-    ].filter(Boolean);
-    joined.heads = headsOf(instruments);
-    joinedPatterns.set(instruments, joined);
-  }
-  return joinedPatterns.get(instruments);
+  return headsCache.get(instrument);
 }
 
 export function instrumentMentions(sourceText, instruments) {
-  const joined = joinedFor(instruments);
-  if (!joined.heads.test(sourceText)) return [];
-  if (!joined.some(({ regex }) => { regex.lastIndex = 0; return regex.test(sourceText); })) return [];
+  const lower = sourceText.toLowerCase();
+  const candidates = instruments.filter((instrument) => headsOf(instrument).some((head) => lower.includes(head)));
+  if (candidates.length === 0) return [];
   const text = digitsForWords(sourceText);
-  const found = [];
-  for (const { regex, owners } of joined) {
-    regex.lastIndex = 0;
-    for (const match of text.matchAll(regex)) {
-      const group = match.findIndex((part, index) => index > 0 && part !== undefined);
-      const instrument = owners[group - 1];
-      const start = match.index;
-      const end = start + match[0].length;
-      if (found.some((other) => start < other.end && end > other.start)) continue;
-      found.push({ name: instrument.name, known: instrument.known, start, end });
+  const hits = [];
+  for (const instrument of candidates) {
+    for (const pattern of instrument.patterns) {
+      pattern.lastIndex = 0;
+      for (const match of text.matchAll(pattern)) hits.push({ name: instrument.name, known: instrument.known, start: match.index, end: match.index + match[0].length });
     }
   }
+  hits.sort((a, b) => (b.end - b.start) - (a.end - a.start));
+  const found = [];
+  for (const hit of hits) if (!found.some((other) => hit.start < other.end && hit.end > other.start)) found.push(hit);
   found.sort((a, b) => a.start - b.start);
   // A full name with its abbreviation in brackets ("Columbia … (C-SSRS)") is one naming.
   const namings = [];
@@ -676,7 +651,7 @@ const MODALITY_NAMES = {
   'EMDR': [/\bEMDR\b/g, /\beye movement desensiti[sz]ation\b/gi],
   'Solution-focused therapy': [/\bsolution[-\s]focused\b/gi],
   'Supportive therapy': [/\bsupportive (?:therapy|psychotherapy|counseling|counselling)\b/gi],
-  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi, /\bPMR\b/g],
+  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi],
   'Safety planning': [/\bsafety plan(?:ning)?\b/gi],
   'Emotionally focused therapy': [/\bemotionally[-\s]focused\b/gi, /\bEFT\b/g],
   'Interpersonal therapy': [/\binterpersonal (?:psycho)?therapy\b/gi, /\bIPT\b/g],

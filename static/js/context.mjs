@@ -14,10 +14,13 @@
 // before ", and" or ", with" that opens a new subject or a new domain.
 const CLAUSE_BREAK = /;|\s[—–]\s|\s-\s|,?\s(?=(?:but|however|although|though|whereas|while|except|yet)\b)|,\s*(?=and\s+(?:the client|the clinician|she|he|they|client|clinician)\b)/gi;
 
+const MAY_BREAK = /[;,—–]|\s-\s|but|however|though|whereas|while|except|yet/i;
+
 // The clauses of a sentence: [{ start, end, text }], places in the sentence.
 export function clausesOf(sentence) {
   const text = String(sentence ?? '');
   const clauses = [];
+  if (!MAY_BREAK.test(text)) return [{ start: 0, end: text.length, text }];
   let from = 0;
   for (const match of text.matchAll(CLAUSE_BREAK)) {
     if (match.index > from) clauses.push({ start: from, end: match.index, text: text.slice(from, match.index) });
@@ -39,6 +42,8 @@ const UNITS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'e
 const TENS = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
 const NUMBER_WORD = new RegExp(`\\b(?:(${TENS.filter(Boolean).join('|')})(?:[-\\s](${UNITS.slice(1, 10).join('|')}))?|(${UNITS.join('|')})|(one hundred|a hundred)(?:\\s+(?:and\\s+)?(${TENS.filter(Boolean).join('|')}|${UNITS.slice(1).join('|')}))?)\\b`, 'gi');
 
+const MAY_HOLD_NUMBER_WORD = /zero|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|teen|twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety|hundred/i;
+
 function valueOfWords(match) {
   const [, tens, unit, single, hundred, rest] = match.slice(0, 6).map((part) => part?.toLowerCase());
   if (tens) return TENS.indexOf(tens) * 10 + (unit ? UNITS.indexOf(unit) : 0);
@@ -53,7 +58,7 @@ function valueOfWords(match) {
 // session" → "a         45-minute session".
 export function digitsForWords(text) {
   const source = String(text ?? '');
-  if (!/[a-z]/i.test(source)) return source;
+  if (!MAY_HOLD_NUMBER_WORD.test(source)) return source;
   return source.replace(NUMBER_WORD, (...match) => {
     const value = valueOfWords(match);
     const digits = String(value);

@@ -43,11 +43,11 @@ const DOMAINS = [
     }] },
   { label: 'Motor Activity', names: 'motor activity|psychomotor activity|motor behaviou?r|psychomotor (?:functioning|status)',
     negatedMeans: 'within normal limits',
-    selfNamed: 'psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
+    selfNamed: 'PM[AR](?:\\s?\\/\\s?PM[AR])?|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
     axes: [{
       normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
-      retarded: 'psychomotor retardation|retard(?:ed|ation)|slow(?:ed|ing)?',
-      agitated: 'psychomotor agitation|agitat(?:ed|ion)|restless(?:ness)?|fidget(?:y|ing)',
+      retarded: 'psychomotor retardation|retard(?:ed|ation)|slow(?:ed|ing)?|PMR',
+      agitated: 'psychomotor agitation|agitat(?:ed|ion)|restless(?:ness)?|fidget(?:y|ing)|PMA',
     }],
     terms: 'tremors?|tics?' },
   { label: 'Speech', names: 'speech',
@@ -124,7 +124,7 @@ for (const domain of DOMAINS) {
   domain.knownStartRegex = new RegExp(`^["']?${word(known)}`, 'i');
 }
 
-const ANY_DOMAIN = /appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
+const ANY_DOMAIN = /PM[AR]|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
 
 const scanNames = scannerOf(DOMAINS.map((domain) => ({ owner: domain, pattern: domain.nameRegex })));
 
