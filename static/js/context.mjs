@@ -40,12 +40,12 @@ export function clauseAt(clauses, at) {
 const UNITS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'eleven', 'twelve',
   'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
 const TENS = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
-const NUMBER_WORD = new RegExp(`\\b(?:(${TENS.filter(Boolean).join('|')})(?:[-\\s](${UNITS.slice(1, 10).join('|')}))?|(${UNITS.join('|')})|(one hundred|a hundred)(?:\\s+(?:and\\s+)?(${TENS.filter(Boolean).join('|')}|${UNITS.slice(1).join('|')}))?)\\b`, 'gi');
+const NUMBER_WORD = new RegExp(`\\b(?:(?<hundred>one hundred|a hundred)(?:\\s+(?:and\\s+)?(?<rest>${TENS.filter(Boolean).join('|')}|${UNITS.slice(1).join('|')}))?|(?<tens>${TENS.filter(Boolean).join('|')})(?:[-\\s](?<unit>${UNITS.slice(1, 10).join('|')}))?|(?<single>${UNITS.join('|')}))\\b`, 'gi');
 
 const MAY_HOLD_NUMBER_WORD = /zero|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|teen|twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety|hundred/i;
 
-function valueOfWords(match) {
-  const [, tens, unit, single, hundred, rest] = match.slice(0, 6).map((part) => part?.toLowerCase());
+function valueOfWords(groups) {
+  const { tens, unit, single, hundred, rest } = Object.fromEntries(Object.entries(groups).map(([key, part]) => [key, part?.toLowerCase()]));
   if (tens) return TENS.indexOf(tens) * 10 + (unit ? UNITS.indexOf(unit) : 0);
   if (single) return UNITS.indexOf(single);
   if (hundred) return 100 + (rest ? (TENS.includes(rest) ? TENS.indexOf(rest) * 10 : UNITS.indexOf(rest)) : 0);
@@ -60,7 +60,7 @@ export function digitsForWords(text) {
   const source = String(text ?? '');
   if (!MAY_HOLD_NUMBER_WORD.test(source)) return source;
   return source.replace(NUMBER_WORD, (...match) => {
-    const value = valueOfWords(match);
+    const value = valueOfWords(match.at(-1));
     const digits = String(value);
     // "one" alone is mostly a pronoun ("no one", "the one who"): left alone.
     if (/^one$/i.test(match[0])) return match[0];
@@ -91,7 +91,7 @@ export function contextOf(clause, start, end) {
   const before = text.slice(Math.max(0, start - BACK), start);
   const after = text.slice(end, end + AHEAD);
   return {
-    historical: inScope(before, HISTORICAL_BEFORE, TERMINATION) || HISTORICAL_AFTER.test(after),
+    historical: !NOW_AFTER.test(after) && (inScope(before, HISTORICAL_BEFORE, TERMINATION) || HISTORICAL_AFTER.test(after)),
     hypothetical: inScope(before, HYPOTHETICAL_BEFORE, TERMINATION) || HYPOTHETICAL_AFTER.test(after),
     other: inScope(before, OTHER_PERSON_BEFORE, NEW_SUBJECT),
   };
@@ -100,6 +100,7 @@ export function contextOf(clause, start, end) {
 // Words that end a trigger's scope before the statement: "52 at intake and
 // 41 today", "his mother worried, but the client denied".
 const TERMINATION = /\b(?:today|now|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b/i;
+const NOW_AFTER = /^\s*(?:points?\s+)?(?:today|now|currently|this session|at this session|in session today)\b/i;
 const NEW_SUBJECT = /\b(?:but|however|whereas|the client|client|she|he|they)\b/i;
 
 // Whether a trigger stands in `before` with nothing that ends its scope
