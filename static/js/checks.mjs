@@ -304,6 +304,10 @@ export function sessionFactFlags(record, sections) {
 const NOT_RATED = /^(?:none|no risk(?: identified)?|not rated|n\/a|not assessed)$/i;
 const ABOVE_LOW = /\b(?:moderate|high|severe|imminent|elevated)\b/i;
 const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|couple of) (?:days?|weeks?) ago|this (?:week|month)|past (?:week|month|two weeks)|since (?:the )?last session|recently)\b/i;
+// Words that make a risk word part of talk about risk rather than a finding:
+// "suicide risk is low", "the SI screen", "safety plan for SI".
+const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|without|negative|absent)\b/i;
+const ABOUT_RISK = /\b(?:risk|screen(?:ing|ed|er)?|assess(?:ment|ed|ing)?|protocol|lifeline|hotline|crisis line|prevention|precautions?|inquir(?:y|ed)|asked about|explored|discussed|safety plan\w*|if|should|emerg\w*|return\w*|arise\w*|warning signs?)\b/i;
 const FACET_FIELDS = { intent: 'intent_to_act', plan: 'plan_to_act', means: 'means_to_act' };
 const FACET_LABELS = { intent: 'intent to act', plan: 'plan to act', means: 'means to act' };
 // A facet field that states the facet is there ("Endorsed", "Specific plan",
@@ -409,6 +413,24 @@ export function riskStatementFlags(record, sections) {
       flags.push(flag(unit, 'denial-unrecorded', 'Safety assessment', absent
         ? `The note says the client denied ${names}, but the session form holds no safety assessment. Confirm it was asked.`
         : `The note says the client denied ${names}, but neither the safety assessment nor the scratch notes record that it was asked. Confirm it was.`));
+    }
+    // A risk the note states as the client's, now, that the record denies and
+    // nowhere affirms.
+    const stated = new Set();
+    for (const statement of riskStatements(unit.text)) {
+      if (statement.denied || statement.narrowed || denied.has(statement.kind)) continue;
+      const entry = evidence[statement.kind];
+      if (!entry.denied || entry.affirmed || entry.ever) continue;
+      const around = unit.text.slice(Math.max(0, statement.start - 30), statement.end + 30);
+      clauses ??= clausesOf(unit.text);
+      const clause = clauseAt(clauses, statement.start);
+      const negated = NEGATION.test(clause.text.slice(0, statement.start - clause.start));
+      if (negated || ABOUT_RISK.test(around) || !current(statement.start, statement.end)) continue;
+      stated.add(statement.kind);
+    }
+    if (stated.size > 0) {
+      flags.push(flag(unit, 'risk-contradiction', 'Safety assessment',
+        `The note says the client reported ${joinWords([...stated].map((kind) => RISK_KINDS[kind]))}, but the record states that the client denied ${stated.size === 1 ? 'it' : 'them'}.`));
     }
     if (contradicted.length > 0) continue;
     // A narrower denial the safety assessment contradicts: "denied suicidal intent" against intent "Endorsed".

@@ -72,7 +72,7 @@ const DOMAINS = [
       { congruent: 'congruent|mood[-\\s]congruent|appropriate to (?:the )?(?:content|context|mood|situation)', incongruent: 'incongruent|incongruous|inappropriate' },
     ],
     terms: 'labile|lability|tearful|tearfulness|anxious|dysphoric|euthymic|irritable|sad|worried|tense' },
-  { label: 'Thought Process', names: 'thought process(?:es)?|thought form|form of thought|stream of thought',
+  { label: 'Thought Process', names: 'thought process(?:es)?|thought form|form of thought|stream of thought|TP(?=\\s*[:=-])',
     axes: [{
       linear: 'linear|goal[-\\s]directed|logical|coherent|organi[sz]ed|sequential',
       circumstantial: 'circumstantial', tangential: 'tangential', 'flight of ideas': 'flight of ideas|racing',
@@ -80,7 +80,7 @@ const DOMAINS = [
       perseverative: 'perseverat(?:ive|ion|ing)', 'thought blocking': '(?:thought )?blocking',
     }],
     terms: 'redirectable' },
-  { label: 'Thought Content', names: 'thought content',
+  { label: 'Thought Content', names: 'thought content|TC(?=\\s*[:=-])',
     axes: [{
       unremarkable: 'unremarkable|within normal limits|WNL',
       ruminative: 'ruminat(?:ive|ion|ions|ing)|preoccup(?:ied|ation|ations)',
@@ -124,7 +124,7 @@ for (const domain of DOMAINS) {
   domain.knownStartRegex = new RegExp(`^["']?${word(known)}`, 'i');
 }
 
-const ANY_DOMAIN = /PM[AR]|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
+const ANY_DOMAIN = /PM[AR]|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
 
 const scanNames = scannerOf(DOMAINS.map((domain) => ({ owner: domain, pattern: domain.nameRegex })));
 
