@@ -2,13 +2,14 @@
 // evaluation corpus in this folder: one module per session record, each with
 // faithful notes, benign rewordings of them and injected faults.
 //
-//   node tests/browser/eval/run.mjs [--checks <dir>] [--validate]
+//   node tests/browser/eval/run.mjs [--checks <dir>] [--corpus <dir>] [--validate]
 //
 // <dir> holds checks.mjs (noteFlags(record, sections)) and sections.mjs
 // (splitNote(note)); it defaults to this repository's static/js. --validate
 // only checks the corpus itself (every `find` occurs once, every note has its
 // four headers, every fault lands in the section it names) without running
-// the checks. The runner measures and never judges: it always exits 0.
+// the checks. --corpus reads another folder of modules of the same form
+// instead of this one (a held-out set, say). The runner measures and never judges: it always exits 0.
 
 import { readdirSync } from 'node:fs';
 import path from 'node:path';
@@ -20,14 +21,17 @@ const SECTION_KEYS = ['s', 'o', 'a', 'p'];
 const FLAG_IDS = [
   'score-mismatch', 'instrument-not-administered', 'duration-mismatch', 'duration-unrecorded',
   'cpt-mismatch', 'cpt-unrecorded', 'diagnosis-code', 'diagnosis-name', 'denial-contradiction',
-  'denial-unrecorded', 'mse-unrecorded', 'mse-contradiction', 'intervention-unrecorded',
+  'denial-unrecorded', 'risk-contradiction', 'mse-unrecorded', 'mse-contradiction', 'intervention-unrecorded',
 ];
 
 function parseArgs(argv) {
-  const options = { checks: path.join(REPO, 'static/js'), validateOnly: false };
+  const options = { checks: path.join(REPO, 'static/js'), corpus: HERE, validateOnly: false };
   for (let i = 0; i < argv.length; i += 1) {
     if (argv[i] === '--checks' && i + 1 < argv.length) {
       options.checks = path.resolve(argv[i + 1]);
+      i += 1;
+    } else if (argv[i] === '--corpus' && i + 1 < argv.length) {
+      options.corpus = path.resolve(argv[i + 1]);
       i += 1;
     } else if (argv[i] === '--validate') {
       options.validateOnly = true;
@@ -38,11 +42,11 @@ function parseArgs(argv) {
   return options;
 }
 
-async function loadCorpus() {
-  const files = readdirSync(HERE).filter((file) => file.endsWith('.mjs') && file !== 'run.mjs').sort();
+async function loadCorpus(folder) {
+  const files = readdirSync(folder).filter((file) => file.endsWith('.mjs') && file !== 'run.mjs').sort();
   const modules = [];
   for (const file of files) {
-    const module = (await import(pathToFileURL(path.join(HERE, file)).href)).default;
+    const module = (await import(pathToFileURL(path.join(folder, file)).href)).default;
     modules.push({ file, ...module, paraphrases: module.paraphrases || [], variants: module.variants || [] });
   }
   return modules;
@@ -158,7 +162,7 @@ function short(text, limit = 160) {
 async function main() {
   const options = parseArgs(process.argv.slice(2));
   const { splitNote } = await import(pathToFileURL(path.join(options.checks, 'sections.mjs')).href);
-  const modules = await loadCorpus();
+  const modules = await loadCorpus(options.corpus);
   const problems = validate(modules, splitNote);
   const noteCount = modules.reduce((sum, module) => sum + module.notes.length, 0);
   const paraphraseCount = modules.reduce((sum, module) => sum + module.paraphrases.length, 0);
