@@ -66,7 +66,7 @@ test('the export lists the open points: "Review first" keeps the note, "Export a
   await waitFor(() => page.locator('#confirm-dialog').isVisible(), { what: 'the list of open points' });
   const points = await page.locator('#confirm-list li').allTextContents();
   assert.ok(points.some((point) => DENIAL_CONFLICT.test(point)), points.join('\n'));
-  assert.ok(points.some((point) => /still holds \d+ "\[Clinician to complete\]"/.test(point)), points.join('\n'));
+  assert.ok(points.some((point) => /(still holds|empty).* "\[Clinician to complete\]"/.test(point)), points.join('\n'));
   assert.equal(await page.locator('#confirm-ok').textContent(), 'Export anyway');
   await shot('export-question');
   await page.locator('#confirm-cancel').click();

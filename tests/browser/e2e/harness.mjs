@@ -231,14 +231,15 @@ export async function exportAnyway(page) {
 }
 
 // Throttles what the browser receives while `body` runs, so that a streamed note
-// arrives in many pieces however fast the tiny model writes.
+// arrives in many pieces however fast the tiny model writes; returns what
+// `body` returns.
 export async function withThrottle(page, bytesPerSecond, body) {
   const cdp = await page.context().newCDPSession(page);
   const conditions = (download) => ({ offline: false, latency: 0, downloadThroughput: download, uploadThroughput: -1 });
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions', conditions(bytesPerSecond));
   try {
-    await body();
+    return await body();
   } finally {
     await cdp.send('Network.emulateNetworkConditions', conditions(-1));
     await cdp.detach();

@@ -1,5 +1,5 @@
-// The screen holds at every width: 1440×900, 1100×700, and one column at 800 and
-// 600 wide, with a filled safety assessment, long mental-status findings, a result
+// The screen holds at every width: 1440×900, 1100×700, and one column at 800,
+// 600, 390 and 360 wide, with a filled safety assessment, long mental-status findings, a result
 // in words, a note, and the long status of an export in the desktop window. No
 // sideways scrolling, every action on screen (or, in one column, in view beside the
 // note), and every field showing all it holds. Screenshots of each width go to the
@@ -17,6 +17,8 @@ const WIDTHS = [
   { width: 1100, height: 700 },
   { width: 800, height: 900 },
   { width: 600, height: 900 },
+  { width: 390, height: 844 },
+  { width: 360, height: 740 },
 ];
 const SAVED_AT = '/home/clinician/Documents/Clinical notes/2026/March/SOAP_Note_2026-03-05 (12).docx';
 
@@ -48,6 +50,11 @@ function measure() {
       }
       if (needed > room + 1) cut.push(`${control.id || control.getAttribute('aria-label') || control.name}: "${control.value}"`);
     }
+    // A short answer that grows with its text shows all of it.
+    for (const field of document.querySelectorAll('#session-form textarea.grow')) {
+      if (!visible(field) || field.closest('details:not([open])')) continue;
+      if (field.scrollHeight > field.clientHeight + 1) cut.push(`${field.getAttribute('aria-label')}: "${field.value}"`);
+    }
     const notePane = document.getElementById('note-pane');
     const formPane = document.querySelector('.form-pane');
     return {
@@ -77,11 +84,15 @@ before(async () => {
 
   await page.fill('#client-id', 'J.D.');
   await page.fill('#session-date', '2026-03-05');
+  await page.selectOption('#session-type', 'Telehealth (video)');
+  await page.fill('#duration', '50 min');
+  await page.fill('#cpt-code', '90837');
   await page.fill('#notes', 'Client reported a hard week, passive thoughts of not waking up; no plan. Practised grounding.');
   await page.evaluate(() => document.querySelectorAll('#session-form details').forEach((group) => { group.open = true; }));
   await page.getByLabel('Speech', { exact: true }).selectOption('Normal rate, volume and tone');
   await page.getByLabel('Thought Process', { exact: true }).selectOption('Linear and goal-directed');
   await page.getByLabel('Orientation', { exact: true }).selectOption('X3: Oriented to person, place, and time');
+  await page.getByLabel('Affect, in your words').fill('tearful when discussing past losses, brightened when talking about her sister');
   await page.locator('#score-add').click();
   await page.locator('.score-custom-name').fill('C-SSRS screen');
   await page.locator('.score-custom-result').fill('positive (passive SI)');

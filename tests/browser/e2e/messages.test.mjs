@@ -34,6 +34,17 @@ test('without a model, the empty note pane says to download it; a failed downloa
   assert.equal(await emptyTitle(), 'First, download the AI model');
   assert.doesNotMatch(await page.locator('#empty-state').textContent(), /Ready when you are/);
 
+  // Generate says in the page's own words what to do, without asking the service.
+  let asked = false;
+  page.on('request', (request) => { if (request.url() === `${BASE}/generate`) asked = true; });
+  await page.fill('#notes', 'Client reported a calmer week.');
+  await page.locator('#generate-button').click();
+  await waitFor(() => page.locator('#note-message').isVisible(), { what: 'the message about the missing model' });
+  assert.equal(await page.locator('#note-message-title').textContent(), 'First download the AI model: the note is written by it.');
+  assert.match(await page.locator('#note-message-detail').textContent(), /^Press "Download model" at the top\./);
+  assert.equal(asked, false, 'no request to write a note');
+  await shot('generate-without-model');
+
   await page.locator('#download-button').click();
   await waitFor(async () => {
     if (/\d+ MB of \d+ MB/.test(await page.locator('#download-msg').textContent())) {
@@ -71,11 +82,11 @@ test('a Generate refused while the stopped note finishes says so, not that the m
     body: JSON.stringify({ error: 'Another note is being written — please wait for it to finish.' }),
   }));
   await page.locator('#generate-button').click();
-  await waitFor(() => page.locator('#confirm-dialog').isVisible(), { what: 'the replace question' });
-  await page.locator('#confirm-ok').click();
+  // The stopped note was not edited: it is replaced without a question.
   await waitFor(async () => (await page.locator('#note-message-title').textContent()) !== 'Stopped — this note is incomplete.', { what: 'the refusal' });
   assert.equal(await page.locator('#note-message-title').textContent(), 'The previous note is still stopping — try again in a moment.');
-  assert.doesNotMatch(await page.locator('#note-message').textContent(), /not ready on this computer/);
+  assert.equal(await page.locator('#confirm-dialog').isVisible(), false);
+  assert.doesNotMatch(await page.locator('#note-message').textContent(), /download the AI model/);
   await shot('still-stopping');
 
   // Once the model is free, the next note is written.

@@ -140,9 +140,10 @@ test('a contradicted denial is marked, listed, shown on request, and clears when
   assert.deepEqual(selection, { id: 'section-a', text: CONTRADICTION });
   await shot('sentence-shown');
 
-  // Typing over the selected sentence fixes it: its flag goes, the other stays.
+  // Typing over the selected sentence fixes it: once typing pauses, its flag
+  // goes, the other stays.
   await page.keyboard.insertText(FIX);
-  assert.equal(await page.locator('.section-card[data-section="a"] mark.flag').count(), 0);
+  await waitFor(async () => (await page.locator('.section-card[data-section="a"] mark.flag').count()) === 0, { timeout: 5000, what: 'the fixed sentence to lose its mark' });
   assert.equal(await page.locator('#section-a-count').textContent(), '');
   assert.equal(await entries.count(), 1);
   assert.match(await entries.first().textContent(), /PHQ-9 as 14/);
@@ -157,7 +158,7 @@ test('the export confirmation lists what is still open; export anyway makes the 
   assert.equal(await page.locator('#confirm-title').textContent(), 'Export with items still open?');
   assert.deepEqual(await page.locator('#confirm-list li').allTextContents(), [
     "OBJECTIVE: “The client's PHQ-9 score of 14 indicated moderate depressive symptoms.” — The note gives PHQ-9 as 14; the session form records 12.",
-    'The note still holds 1 "[Clinician to complete]" placeholder. Complete it before signing.',
+    'PLAN still holds a "[Clinician to complete]" placeholder to complete.',
   ]);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'confirm-cancel', 'going back is the default');
   await shot('export-confirmation');

@@ -245,7 +245,7 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
   // The placeholder is still open, so the export asks first.
   await page.locator('#export-button').click();
   await waitFor(() => page.locator('#confirm-dialog').isVisible(), { what: 'the export confirmation' });
-  assert.match((await page.locator('#confirm-list').textContent()), /still holds \d+ "\[Clinician to complete\]"/);
+  assert.match((await page.locator('#confirm-list').textContent()), /OBJECTIVE still holds a "\[Clinician to complete\]" placeholder/);
   await shot('export-confirmation');
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#confirm-ok').click()]);
   assert.equal(download.suggestedFilename(), `SOAP_Note_${SESSION_DATE}.docx`);
@@ -258,7 +258,7 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
     assert.ok(exported.cells.includes(cell), `the document's tables hold "${cell}"`);
   }
   assert.equal(await page.locator('#footer-status').textContent(), `Exported SOAP_Note_${SESSION_DATE}.docx to the browser's downloads.`);
-  assert.match(await page.locator('#notice-list').textContent(), /still holds \d+ "\[Clinician to complete\]"/);
+  assert.match(await page.locator('#notice-list').textContent(), /Exported with open items: .*OBJECTIVE still holds a "\[Clinician to complete\]" placeholder/);
   await shot('exported');
 });
 
@@ -268,11 +268,10 @@ test('Stop ends a note mid-stream, and the next note is written in full', { time
   assert.equal(await page.locator('#note-message-title').textContent(), 'Stopped — this note is incomplete.');
   await shot('stopped');
 
-  // The stopped note was not exported, so a new note asks before replacing it.
+  // Nobody edited the stopped note, so a new note replaces it without a question.
   await page.locator('#generate-button').click();
-  await waitFor(() => page.locator('#confirm-dialog').isVisible(), { what: 'the replace question' });
-  await shot('replace-question');
-  await page.locator('#confirm-ok').click();
+  await waitFor(() => page.locator('#generate-button').isDisabled(), { what: 'the next note to start' });
+  assert.equal(await page.locator('#confirm-dialog').isVisible(), false);
   await waitFor(async () => /^Written in/.test(await page.locator('#elapsed').textContent()), { timeout: 200000, what: 'the next note' });
   assert.equal(await page.locator('#note-message').isVisible(), false);
 

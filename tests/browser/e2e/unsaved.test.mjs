@@ -107,8 +107,10 @@ test('no field cuts what was typed: long values reach the note and the document 
   // What the record leaves out is said where it is typed.
   await page.fill('#duration', '0');
   assert.match(await page.locator('#duration-hint').textContent(), /0 minutes is left out/);
+  // A duration that is not a number of minutes is sent as typed, and the form
+  // says at once how it will read.
   await page.fill('#duration', typed.duration);
-  assert.equal(await page.locator('#duration-hint').isVisible(), false);
+  assert.match(await page.locator('#duration-hint').textContent(), /^Duration is in minutes\. This reads as “50 \(including a 5-minute break\) minutes”/);
   await page.locator('.score-custom-name').fill('');
   assert.match(await page.locator('.score-custom .band').textContent(), /name the instrument, or this result is left out/);
   await page.locator('.score-custom-name').fill(typed.instrument);
@@ -138,7 +140,7 @@ test('no field cuts what was typed: long values reach the note and the document 
 test('an exported note holds nothing unsaved until it is edited, and the export message goes with the edit', { timeout: 60000 }, async () => {
   await waitFor(async () => /^Exported SOAP_Note_.*\.docx to the browser's downloads\.$/.test(await footer()), { what: 'the export message' });
   assert.equal(await page.locator('#footer-status').getAttribute('data-tone'), 'ok');
-  assert.match(await page.locator('#notice-list').textContent(), /still holds \d+ "\[Clinician to complete\]"/);
+  assert.match(await page.locator('#notice-list').textContent(), /Exported with open items: .*"\[Clinician to complete\]"/);
   assert.equal(await unsaved(), false);
   assert.equal(await leavingAsks(), false);
   await shot('exported');
@@ -147,7 +149,7 @@ test('an exported note holds nothing unsaved until it is edited, and the export 
   assert.equal(await unsaved(), true, 'an edit after the export is work to keep');
   assert.equal(await page.locator('#footer-status').getAttribute('data-tone'), null);
   assert.match(await footer(), /^Changed since the last export/);
-  await waitFor(async () => !/still holds/.test(await page.locator('#notice-list').textContent()), { what: 'the placeholder notice of the export to go' });
+  await waitFor(async () => !/Exported with open items/.test(await page.locator('#notice-list').textContent()), { what: 'the placeholder notice of the export to go' });
   assert.equal(await leavingAsks(), true);
   await shot('edited-after-export');
 });
