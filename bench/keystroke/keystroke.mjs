@@ -1,0 +1,239 @@
+// Key to next frame in a note's section, with Chromium's CPU slowed four times.
+// Starts the built program with the tiny test model, writes a note, replaces its
+// sections with a realistic note of the given length (sentences of the kind the
+// model writes, with scores, durations, risk statements and interventions for
+// the checks to compare with the form), and types in the middle of SUBJECTIVE.
+//
+// For each key the page records the time from the key event to the end of the
+// next frame's rendering (a task queued from that frame's animation callback).
+// Two paces: a fast typist (120 ms between keys, so the checks wait for the
+// pause) and a slow one (450 ms, so the checks run between keys and a key may
+// land while they do). The longest task of the check pass after a pause is
+// printed too: it runs in idle time, never inside a key.
+//
+//   node bench/keystroke/keystroke.mjs <build-dir> [keys per run]
+
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { openPage, waitFor, waitForModelReady, writeNote } from '../../tests/browser/e2e/harness.mjs';
+
+const [buildArg, keysArg] = process.argv.slice(2);
+const build = path.resolve(buildArg ?? 'build');
+const KEYS = Number(keysArg ?? 60);
+const SLOWDOWN = 4;
+const TARGET_MS = 16;
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+const config = {
+  binary: path.join(build, 'quillmere'),
+  modelWriter: path.join(build, 'tests', 'browser', 'qm_write_tiny_model'),
+  screenshots: path.join(build, 'bench', 'keystroke'),
+  chromium: process.env.QUILLMERE_CHROMIUM || '/usr/bin/chromium',
+  python: '/usr/bin/python3',
+  keepTemp: false,
+};
+
+// Sentences of a progress note, some of them with facts the checks compare
+// with the form (scores, duration, the CPT code, risk, interventions, mental
+// status), numbered so that no two paragraphs are alike.
+const SENTENCES = [
+  (n) => `The client reported that sleep had improved to about ${5 + (n % 3)} hours per night over the past week.`,
+  () => 'The client stated, "I still feel on edge most mornings before work."',
+  (n) => `The client described ${2 + (n % 4)} panic episodes since the last session, each lasting under ten minutes.`,
+  () => 'The client denied suicidal ideation, homicidal ideation and non-suicidal self-injury.',
+  () => "The client's GAD-7 score of 10 indicated moderate anxiety symptoms.",
+  () => "The client's PHQ-9 score of 12 indicated moderate depressive symptoms.",
+  () => 'Mood was anxious and affect was congruent with mood.',
+  () => 'Thought process was linear and goal-directed; no perceptual disturbances were observed.',
+  () => 'The clinician used cognitive restructuring to examine the belief that a mistake at work would lead to dismissal.',
+  () => 'The client practised diaphragmatic breathing in session and rated distress as lower afterwards.',
+  (n) => `The session lasted 50 minutes and was billed as 90834; it was the client's ${n + 3}th session.`,
+  () => "The client's presentation is consistent with generalized anxiety disorder, with functional impairment in the occupational domain.",
+  () => 'Protective factors include a supportive partner, stable housing and engagement in treatment.',
+  () => 'The client will practise the breathing exercise twice daily and record anxiety ratings in a journal.',
+  () => 'The next session is scheduled in one week to review the thought records.',
+  () => 'The client identified avoidance of meetings as a maintaining factor and agreed to attend one meeting without leaving early.',
+];
+
+// A note of about `words` words in four sections (SUBJECTIVE the longest),
+// ending ASSESSMENT with its risk summary line.
+function noteOf(words) {
+  const shares = { s: 0.4, o: 0.2, a: 0.2, p: 0.2 };
+  const sections = {};
+  let n = 0;
+  for (const [key, share] of Object.entries(shares)) {
+    const paragraphs = [];
+    let sentences = [];
+    let count = 0;
+    while (count < words * share) {
+      const sentence = SENTENCES[n % SENTENCES.length](n);
+      n += 1;
+      sentences.push(sentence);
+      count += sentence.split(/\s+/).length;
+      if (sentences.length === 4) {
+        paragraphs.push(sentences.join(' '));
+        sentences = [];
+      }
+    }
+    if (sentences.length > 0) paragraphs.push(sentences.join(' '));
+    sections[key] = paragraphs.join('\n\n');
+  }
+  sections.a += '\n\nRisk Summary: Low risk — passive thoughts denied, protective factors present, safety plan in place.';
+  return sections;
+}
+
+const wordCount = (sections) => Object.values(sections).join(' ').split(/\s+/).filter(Boolean).length;
+
+async function fillForm(page) {
+  await page.fill('#session-date', '2026-03-05');
+  await page.fill('#duration', '50');
+  await page.fill('#cpt-code', '90834');
+  await page.fill('#notes', 'Anxiety at work, 3 panic episodes, sleep better. Cognitive restructuring, breathing practice. Denies SI/HI/NSSI.');
+  await page.evaluate(() => document.querySelectorAll('#session-form details').forEach((group) => { group.open = true; }));
+  await page.getByLabel('Mood', { exact: true }).selectOption('Anxious');
+  await page.getByLabel('Affect', { exact: true }).selectOption('Congruent with mood');
+  await page.getByLabel('PHQ-9', { exact: true }).fill('12');
+  await page.getByLabel('GAD-7', { exact: true }).fill('10');
+  await page.getByRole('button', { name: 'Cognitive restructuring', exact: true }).click();
+  await page.locator('#risk-add').click();
+  const area = page.locator('.risk-area');
+  await area.getByLabel('Area of risk').selectOption('Suicidal ideation');
+  await area.locator('.segmented label', { hasText: 'Low' }).click();
+}
+
+// Replaces the four sections the way a paste does, and waits for the checks.
+async function pasteNote(page, sections) {
+  for (const [key, text] of Object.entries(sections)) {
+    await page.locator(`#section-${key}`).focus();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.insertText(text);
+  }
+  await page.waitForTimeout(1500);
+}
+
+// Types `keys` keys in the middle of the text of the field `id`, `paceMs`
+// apart. For each key the page records: the script it ran (from the key event
+// to the end of its input handlers), the rendering of the next frame (from that
+// frame's animation callback to a task queued from it, after style, layout and
+// paint), and the whole time from the key event to the end of that frame.
+// Also the longest task seen after the last key (the checks' pass).
+async function typeAndMeasure(page, cdp, id, keys, paceMs) {
+  await page.evaluate((fieldId) => {
+    const input = document.getElementById(fieldId);
+    const middle = input.value.indexOf('. ', Math.floor(input.value.length / 2)) + 2;
+    input.focus();
+    input.setSelectionRange(middle, middle);
+    window.keystrokes = [];
+    window.longTasks = [];
+    if (!window.keystrokeWatch) {
+      window.keystrokeWatch = true;
+      let key = null;
+      window.addEventListener('keydown', (event) => {
+        key = { pressed: event.timeStamp, scriptStart: performance.now() };
+      }, { capture: true });
+      window.addEventListener('input', () => {
+        if (!key) return;
+        const measured = key;
+        key = null;
+        measured.scriptEnd = performance.now();
+        requestAnimationFrame(() => {
+          measured.frameStart = performance.now();
+          setTimeout(() => {
+            measured.frameEnd = performance.now();
+            window.keystrokes.push({
+              script: measured.scriptEnd - measured.scriptStart,
+              rendering: measured.frameEnd - measured.frameStart,
+              toFrame: measured.frameEnd - measured.pressed,
+            });
+          }, 0);
+        });
+      });
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) window.longTasks.push({ at: entry.startTime, ms: entry.duration });
+      }).observe({ type: 'longtask' });
+    }
+  }, id);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
+  const text = 'the client noted ';
+  for (let i = 0; i < keys; i += 1) {
+    await page.keyboard.press(text[i % text.length] === ' ' ? 'Space' : text[i % text.length]);
+    await page.waitForTimeout(paceMs);
+  }
+  const lastKeyAt = await page.evaluate(() => performance.now());
+  await page.waitForTimeout(3000);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await waitFor(async () => (await page.evaluate(() => window.keystrokes.length)) >= keys, { timeout: 10000, what: 'every key measured' });
+  return page.evaluate((since) => ({
+    keys: window.keystrokes.slice(),
+    checkPassMs: Math.max(0, ...window.longTasks.filter((task) => task.at >= since).map((task) => task.ms)),
+  }), lastKeyAt);
+}
+
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+};
+
+function rowOf(label, words, pace, { keys, checkPassMs }) {
+  const of = (name) => keys.map((key) => key[name]);
+  const work = keys.map((key) => key.script + key.rendering);
+  return {
+    label, words, pace,
+    toFrame: percentile(of('toFrame'), 50), toFrameP95: percentile(of('toFrame'), 95),
+    script: percentile(of('script'), 50), rendering: percentile(of('rendering'), 50),
+    work: percentile(work, 50), workP95: percentile(work, 95),
+    checkPassMs,
+  };
+}
+
+async function main() {
+  const session = await openPage(config);
+  const { page } = session;
+  const rows = [];
+  try {
+    await waitForModelReady(page);
+    await fillForm(page);
+    await writeNote(page);
+    const cdp = await page.context().newCDPSession(page);
+    for (const words of [1300, 4000]) {
+      const sections = noteOf(words);
+      for (const [pace, paceMs] of [['fast', 120], ['slow', 450]]) {
+        await pasteNote(page, sections);
+        rows.push(rowOf('note section', wordCount(sections), `${pace} ${paceMs} ms`, await typeAndMeasure(page, cdp, 'section-s', KEYS, paceMs)));
+      }
+      // The yardstick: the browser's own cost of a key in a plain text field
+      // holding the same text as SUBJECTIVE, with no script of the page on it
+      // but the form's summary.
+      await page.locator('#notes').fill(sections.s);
+      rows.push(rowOf('plain field', `(${wordCount({ s: sections.s })})`, 'fast 120 ms', await typeAndMeasure(page, cdp, 'notes', KEYS, 120)));
+    }
+    await cdp.detach();
+    if (session.errors.length > 0) throw new Error(`the page raised errors: ${session.errors.join('; ')}`);
+  } finally {
+    await session.close();
+  }
+
+  const line = (cells, widths) => cells.map((cell, i) => String(cell)[i < 3 ? 'padEnd' : 'padStart'](widths[i])).join(' ');
+  const widths = [13, 7, 12, 9, 9, 8, 8, 9, 9, 7, 5, 6];
+  const ms = (value) => value.toFixed(1);
+  console.log(`Keys typed in SUBJECTIVE, Chromium at ${SLOWDOWN}x CPU slowdown, ${KEYS} keys per row, times in ms (medians unless p95)`);
+  console.log(line(['field', 'words', 'pace', 'key>frame', 'p95', 'script', 'render', 'key work', 'p95', 'target', '', 'checks'], widths));
+  let missed = false;
+  for (const row of rows) {
+    const ok = row.workP95 < TARGET_MS;
+    if (row.label === 'note section') missed ||= !ok;
+    console.log(line([row.label, row.words, row.pace, ms(row.toFrame), ms(row.toFrameP95), ms(row.script), ms(row.rendering), ms(row.work), ms(row.workP95),
+      `< ${TARGET_MS}`, ok ? 'ok' : 'OVER', row.checkPassMs ? row.checkPassMs.toFixed(0) : '<50'], widths));
+  }
+  console.log([
+    'key>frame: from the key event to the end of the next frame (includes waiting for that frame and the browser\'s own text handling).',
+    'script: the page\'s handlers for the key; render: style, layout and paint of the next frame; key work = script + render, against the target.',
+    'checks: the longest task after typing paused, when the checks run in idle time (<50: no long task). Plain field: the same text, no checks.',
+  ].join('\n'));
+  process.exitCode = missed ? 1 : 0;
+}
+
+main().catch((error) => {
+  console.error(`bench/keystroke: ${error.message}`);
+  process.exitCode = 1;
+});
