@@ -11,7 +11,7 @@ import {
   namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
-import { clauseAt, clausesOf, contextOf, isCurrent } from './context.mjs';
+import { clauseAt, clausesOf, contextOf, earlierBefore, isCurrent } from './context.mjs';
 import { conflictingFinding, domainOfKey, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
 
@@ -224,6 +224,9 @@ export function scoreFlags(record, sections) {
         continue;
       }
       if (mention.score === null) continue;
+      clauses ??= clausesOf(unit.text);
+      const clause = clauseAt(clauses, mention.start);
+      if (earlierBefore(clause.text, mention.start - clause.start)) continue;
       // One instrument scored for several people ("CSI-16 (M.R.)", "CSI-16 (D.R.)"):
       // each number is compared with the score of the person named beside it.
       const keys = formKeys(instrument);

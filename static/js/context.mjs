@@ -73,9 +73,9 @@ export function digitsForWords(text) {
 const BACK = 90;
 const AHEAD = 60;
 
-const HISTORICAL_BEFORE = /\b(?:history of|history\s*:|hx of|h\/o|hx|previously|prior(?:\s+to)?|past|formerly|used to|had (?:once )?(?:been|had)|at intake|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment|week|month|year)|last (?:week|month|year|session|time|visit)|in the past|(?:years?|months?|weeks?) ago|as a (?:child|teen(?:ager)?|young adult)|in (?:19|20)\d\d|at baseline|lifetime|childhood|(?:was|were) (?:previously|once))\b/i;
+const HISTORICAL_BEFORE = /\b(?:history of|history\s*:|hx of|h\/o|hx|previously|prior(?:\s+to)?|past|formerly|(?<!(?:was|were|is|are|be|been|being)\s)used to|had (?:once )?(?:been|had)|at intake|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment|week|month|year)|last (?:week|month|year|session|time|visit)|in the past|(?:years?|months?|weeks?) ago|as a (?:child|teen(?:ager)?|young adult)|in (?:19|20)\d\d|at baseline|lifetime|childhood|(?:was|were) (?:previously|once))\b/i;
 const HISTORICAL_AFTER = /^[^;:]{0,45}?\b(?:at intake|at baseline|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|last (?:week|month|year|session|time|visit)|(?:years?|months?|weeks?) ago|in the past|previously|(?:in )?(?:19|20)\d\d|at age \d{1,2}|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment))\b/i;
-const HYPOTHETICAL_BEFORE = /\b(?:will|would|shall|may|might|could|should|plans? to|planned|planning to|intends? to|is to|are to|going to|consider(?:s|ed|ing)?|to consider|recommend(?:s|ed|ing)?|suggest(?:s|ed|ing)?|may benefit|benefit from|if|unless|in case|should|next (?:session|week|time|appointment|visit)|at (?:the )?next|(?:in|over) (?:the )?coming|upcoming|future|to (?:begin|start|introduce|initiate|try)|referr(?:al|ed) (?:to|for)|refer(?:s)? (?:to|for)|would like to|wants? to|interested in|interest in|curious about|asked about|open to|discussed (?:starting|beginning|trying|whether)|options? (?:of|for|include)|candidate for|eligible for|appropriate for|as needed|PRN|homework)\b/i;
+const HYPOTHETICAL_BEFORE = /\b(?:will|would|shall|may|might|could|should|plans? to|planned|planning to|intends? to|is to|are to|going to|consider(?:s|ed|ing)?|to consider|recommend(?:s|ed|ing)?|suggest(?:s|ed|ing)?|may benefit|benefit from|if|unless|in case|should|next (?:session|week|time|appointment|visit)|at (?:the )?next|(?:in|over) (?:the )?coming|upcoming|future|to (?:begin|start|introduce|initiate|try)|referr(?:al|ed) (?:to|for)|refer(?:s)? (?:to|for)|would like to|wants? to|interested in|interest in|curious about|asked about|open to|discussed (?:starting|beginning|trying|whether)|options? (?:of|for|include)|candidate for|eligible for|appropriate for|as needed|PRN|homework|prepar\w*(?: \w+)? for|in preparation for|ready for|readiness for|groundwork for|before (?:starting|beginning))\b/i;
 const HYPOTHETICAL_AFTER = /^[^;:]{0,40}?\b(?:(?:at|in|during|for) (?:the )?(?:next|following|coming|upcoming) (?:session|sessions|visit|appointment|week)s?|next (?:session|time|week)|(?:is|was|are|were) (?:planned|recommended|considered|scheduled|being considered)|will be|to be (?:started|introduced|considered|scheduled|used|completed|administered)|in future sessions|going forward)\b/i;
 const RELATIONS = 'mother|mom|father|dad|parents?|sister|brother|siblings?|son|daughter|children|child|kids?|wife|husband|spouse|partner|boyfriend|girlfriend|fianc[eé]e?|friend|friends|roommate|coworker|co-worker|boss|supervisor|manager|grand(?:mother|father|parent)s?|aunt|uncle|cousin|family members?|psychiatrist|prescriber|PCP|physician|doctor|therapist|counselor|nurse|case manager|social worker|teacher|provider|neurologist|pediatrician|cardiologist';
 // Someone else as the subject: "her mother denied …", "his psychiatrist had …",
@@ -99,7 +99,7 @@ export function contextOf(clause, start, end) {
 
 // Words that end a trigger's scope before the statement: "52 at intake and
 // 41 today", "his mother worried, but the client denied".
-const TERMINATION = /\b(?:today|now|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b/i;
+const TERMINATION = /\b(?:today|now|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b|,\s*(?:and|while)\b/i;
 const NOW_AFTER = /^\s*(?:points?\s+)?(?:today|now|currently|this session|at this session|in session today)\b/i;
 const NEW_SUBJECT = /\b(?:but|however|whereas|the client|client|she|he|they)\b/i;
 
@@ -114,6 +114,12 @@ function inScope(before, trigger, termination) {
   for (const match of before.matchAll(globals.get(trigger))) last = match;
   if (!last) return false;
   return !termination.test(before.slice(last.index + last[0].length));
+}
+
+// Whether an earlier time is named before the statement in its clause ("At
+// intake the client had reported a PHQ-9 of 18"), words after it aside.
+export function earlierBefore(clause, start) {
+  return inScope(String(clause ?? '').slice(Math.max(0, start - BACK), start), HISTORICAL_BEFORE, TERMINATION);
 }
 
 // Whether a statement is about this session and this client, as it stands.

@@ -99,7 +99,9 @@ test('the stock denial beside a record that assessed substance use only is marke
   await shot('pasted');
 
   // Only the stock denial is marked; a level of Low for substance use backs
-  // no denial of suicidal ideation, homicidal ideation or self-injury.
+  // no denial of suicidal ideation, homicidal ideation or self-injury. The
+  // page runs the checks when typing pauses.
+  await waitFor(async () => (await marks()).length > 0, { timeout: 10000, what: 'the checks to run' });
   assert.deepEqual(await marks(), [['s', DENIAL]]);
   assert.equal(await page.locator('#section-s-count').textContent(), '1 to check');
   assert.deepEqual(await page.locator('#notice-list li.flagged').allTextContents(), [

@@ -110,6 +110,8 @@ test('noteFlags: what in the record backs a statement', () => {
       o: "The client's PHQ-9 score of 14 indicated moderate symptoms.", expected: [] },
     { name: 'a score against the scratch notes', record: { notes: 'PHQ-9 = 14 today.' },
       o: "The client's PHQ-9 score of 12 indicated moderate symptoms.", expected: [['score-mismatch', "The client's PHQ-9 score of 12 indicated moderate symptoms.", 'Scratch notes']] },
+    { name: 'an earlier score is not today\'s; a wrong one today is', record: { assessment_scores: { 'PHQ-9': '12' } },
+      o: 'At intake the client had reported a PHQ-9 of 18. The PHQ-9 was 18 at intake and 14 today.', expected: [['score-mismatch', 'The PHQ-9 was 18 at intake and 14 today.']] },
     { name: 'a score of words is not compared', record: { assessment_scores: { 'C-SSRS': 'negative' } },
       o: 'The C-SSRS score was 0.', expected: [] },
     { name: 'an instrument planned in the scratch notes', record: { notes: 'Give PCL-5 next time.' },

@@ -43,6 +43,7 @@ test('contextOf: the triggers before a statement, and the words that end their r
     { text: 'The client may benefit from DBT skills.', word: 'DBT', expected: { historical: false, hypothetical: true, other: false } },
     { text: 'She expressed interest in CBT.', word: 'CBT', expected: { historical: false, hypothetical: true, other: false } },
     { text: 'The clinician completed treatment planning and began cognitive restructuring.', word: 'cognitive', expected: { historical: false, hypothetical: false, other: false } },
+    { text: 'Grounding was used to reduce distress, and psychoeducation prepared her for exposure work.', word: 'exposure', expected: { historical: false, hypothetical: true, other: false } },
     { text: 'Her mother denied SI.', word: 'SI', expected: { historical: false, hypothetical: false, other: true } },
     { text: 'He met with his psychiatrist for 15 minutes.', word: '15', expected: { historical: false, hypothetical: false, other: true } },
     { text: 'Her mother was worried, and the client denied SI.', word: 'SI', expected: { historical: false, hypothetical: false, other: false } },
