@@ -52,6 +52,18 @@ export function createForm({ onChange }) {
   fillDatalist(byId('cpt-options'), CPT_CODES);
   fillDatalist(byId('diagnosis-options'), DIAGNOSIS_SUGGESTIONS);
 
+  // Minutes typed with their unit ("53 minutes", "1 hour") are shown as the
+  // number once the field is left, beside its "min": the field then shows
+  // all it holds and reads as it will be sent.
+  const duration = byId('duration');
+  duration.addEventListener('change', () => {
+    const minutes = durationMinutes(duration.value);
+    if (minutes !== null && minutes > 0 && String(minutes) !== duration.value.trim()) {
+      duration.value = String(minutes);
+      refreshSummaries();
+    }
+  });
+
   const sessionType = byId('session-type');
   const otherTypeField = byId('session-type-other-field');
   sessionType.addEventListener('change', () => {

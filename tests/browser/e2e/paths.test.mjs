@@ -74,6 +74,10 @@ test('Duration, Diagnoses and Interventions read what is typed the way it is mea
     if (advice) assert.match(await hint.textContent(), advice, typed);
     else assert.equal(await hint.isVisible(), false, `no advice for "${typed}"`);
   }
+  // Once the field is left it shows the minutes it will send, beside its "min".
+  await page.fill('#duration', '53 minutes');
+  await page.locator('#duration').press('Tab');
+  assert.equal(await page.locator('#duration').inputValue(), '53');
   await page.fill('#duration', '50 min');
 
   // The same diagnosis twice, once with its name: one entry, and the form says so.
