@@ -11,16 +11,18 @@ import { clauseAt, clausesOf, contextOf, digitsForWords, isCurrent } from './con
 
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
-// Many patterns read together: `entries` are [{ owner, pattern }] with global
-// patterns; the result finds every match with its owner ([{ owner, start,
+// Many patterns read together: `entries` are [{ owner, pattern, quick }] with
+// global patterns and, if given, a quick test a text must pass for the
+// pattern to run; the result finds every match with its owner ([{ owner, start,
 // end, text }], in text order), keeping the longer of two that overlap.
 // Each pattern scans on its own: the engine reads one long alternation of
 // patterns with look-arounds far more slowly than the patterns one by one.
 export function scannerOf(entries) {
-  const list = entries.map(({ owner, pattern }) => ({ owner, pattern: pattern.global ? pattern : new RegExp(pattern.source, `${pattern.flags}g`) }));
+  const list = entries.map(({ owner, pattern, quick }) => ({ owner, quick, pattern: pattern.global ? pattern : new RegExp(pattern.source, `${pattern.flags}g`) }));
   return (text) => {
     const all = [];
-    for (const { owner, pattern } of list) {
+    for (const { owner, pattern, quick } of list) {
+      if (quick && !quick.test(text)) continue;
       pattern.lastIndex = 0;
       for (const match of text.matchAll(pattern)) all.push({ owner, start: match.index, end: match.index + match[0].length, text: match[0] });
     }
@@ -279,7 +281,11 @@ function headsOf(instrument) {
   return headsCache.get(instrument);
 }
 
+const anyHeads = new WeakMap();
+
 export function instrumentMentions(sourceText, instruments) {
+  if (!anyHeads.has(instruments)) anyHeads.set(instruments, new RegExp([...new Set(instruments.flatMap(headsOf))].map(escapeRegExp).join('|'), 'i'));
+  if (!anyHeads.get(instruments).test(sourceText)) return [];
   const lower = sourceText.toLowerCase();
   const candidates = instruments.filter((instrument) => headsOf(instrument).some((head) => lower.includes(head)));
   if (candidates.length === 0) return [];
@@ -490,19 +496,19 @@ const SELF = '(?:him|her|them|my|your|one|our)sel(?:f|ves)';
 // The words for each kind of risk. Abbreviations are matched in capitals only;
 // "suicidal" inside "non-suicidal" is self-injury, not suicidal ideation.
 const RISK_TERMS = [
-  { kind: 'nssi', pattern: /\bNSSI\b/g },
-  { kind: 'nssi', pattern: /\bnon[-\s]?suicidal\s+self[-\s]?(?:injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|harm(?:ing)?)\b/gi },
-  { kind: 'nssi', pattern: /\bself[-\s]?(?:harm(?:ing|ful)?|injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|mutilation)(?:\s+(?:behaviou?rs?|thoughts|urges|ideation))?\b/gi },
-  { kind: 'nssi', pattern: new RegExp(`\\b(?:thoughts|urges)\\s+(?:of|to)\\s+(?:harming|hurting|harm|hurt|cutting|cut|injuring|injure)\\s+${SELF}\\b`, 'gi') },
-  { kind: 'nssi', pattern: /\b(?:self[-\s]?)?(?:cutting|burning|scratching)(?:\s+(?:him|her|them)sel(?:f|ves))?\b(?!\s+(?:back|down|out|off|up|ties|corners|class(?:es)?|school|work|hours|costs|the|of|in|through|into|a|an|his|her|their|my|food|sugar|carbs|calories|alcohol|drinking|caffeine|edge|boards?|wood|paper|hair|grass|sensation|pain|question)\b)/gi },
-  { kind: 'hi', pattern: /\bHI\b/g },
-  { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi },
-  { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi },
-  { kind: 'hi', pattern: /\b(?:thoughts?|fantas(?:y|ies)|images?|urges?|pictur(?:e[sd]?|ing)|imagin(?:e[sd]?|ing))\s+(?:of\s+|about\s+)?(?:punching|hitting|hurting|harming|killing|attacking|strangling|shooting|stabbing|beating(?:\s+up)?)\s+(?:him|her|them|someone|somebody|others|another person|(?:his|her|their|my|the)\s+[\w-]+)\b/gi },
-  { kind: 'si', pattern: /\bSI\b/g },
-  { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi },
-  { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi') },
-  { kind: 'si', pattern: /\b(?:(?:passive\s+)?death wish(?:es)?|wish(?:es|ing)? (?:to|that (?:she|he|they) could) (?:die|be dead|not wake up)|wanting to die|want(?:s|ed)? to die|thoughts of death)\b/gi },
+  { kind: 'nssi', pattern: /\bNSSI\b/g, quick: /NSSI/ },
+  { kind: 'nssi', pattern: /\bnon[-\s]?suicidal\s+self[-\s]?(?:injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|harm(?:ing)?)\b/gi, quick: /suicid/i },
+  { kind: 'nssi', pattern: /\bself[-\s]?(?:harm(?:ing|ful)?|injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|mutilation)(?:\s+(?:behaviou?rs?|thoughts|urges|ideation))?\b/gi, quick: /self/i },
+  { kind: 'nssi', pattern: new RegExp(`\\b(?:thoughts|urges)\\s+(?:of|to)\\s+(?:harming|hurting|harm|hurt|cutting|cut|injuring|injure)\\s+${SELF}\\b`, 'gi'), quick: /thoughts|urges/i },
+  { kind: 'nssi', pattern: /\b(?:self[-\s]?)?(?:cutting|burning|scratching)(?:\s+(?:him|her|them)sel(?:f|ves))?\b(?!\s+(?:back|down|out|off|up|ties|corners|class(?:es)?|school|work|hours|costs|the|of|in|through|into|a|an|his|her|their|my|food|sugar|carbs|calories|alcohol|drinking|caffeine|edge|boards?|wood|paper|hair|grass|sensation|pain|question)\b)/gi, quick: /cutting|burning|scratching/i },
+  { kind: 'hi', pattern: /\bHI\b/g, quick: /HI/ },
+  { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi, quick: /homicid/i },
+  { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi, quick: /thoughts|urges|intent/i },
+  { kind: 'hi', pattern: /\b(?:thoughts?|fantas(?:y|ies)|images?|urges?|pictur(?:e[sd]?|ing)|imagin(?:e[sd]?|ing))\s+(?:of\s+|about\s+)?(?:punching|hitting|hurting|harming|killing|attacking|strangling|shooting|stabbing|beating(?:\s+up)?)\s+(?:him|her|them|someone|somebody|others|another person|(?:his|her|their|my|the)\s+[\w-]+)\b/gi, quick: /punch|hit|hurt|harm|kill|attack|strangl|shoot|stab|beat/i },
+  { kind: 'si', pattern: /\bSI\b/g, quick: /SI/ },
+  { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi, quick: /suicid/i },
+  { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi'), quick: /thoughts|urges|wish|desire/i },
+  { kind: 'si', pattern: /\b(?:(?:passive\s+)?death wish(?:es)?|wish(?:es|ing)? (?:to|that (?:she|he|they) could) (?:die|be dead|not wake up)|wanting to die|want(?:s|ed)? to die|thoughts of death)\b/gi, quick: /death|wish|want/i },
 ];
 
 // The risk words of a text, longest first where they overlap:
@@ -512,7 +518,7 @@ const ANY_RISK_CAPITALS = /SI|HI|NSSI/;
 const ANY_RISK_WORD = /suicid|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|punch|hit|attack|strang|shoot|stab|beat|injur|urge|fantas|imag|pictur|thought/i;
 const ANY_RISK_TERM = { test: (text) => ANY_RISK_CAPITALS.test(text) || ANY_RISK_WORD.test(text) };
 
-const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern }) => ({ owner: kind, pattern })));
+const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern, quick }) => ({ owner: kind, pattern, quick })));
 
 export function riskTerms(text) {
   const all = [];

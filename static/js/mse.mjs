@@ -126,7 +126,11 @@ for (const domain of DOMAINS) {
 
 const ANY_DOMAIN = /PM[AR]|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
 
-const scanNames = scannerOf(DOMAINS.map((domain) => ({ owner: domain, pattern: domain.nameRegex })));
+// For each domain, the first letters of its names as a quick test (none where
+// a name opens with a look-behind).
+const quickOf = (names) => (names.split('|').some((alternative) => !/^[A-Za-z]{2}/.test(alternative)) ? null
+  : new RegExp(names.split('|').map((alternative) => /^[A-Za-z ]{2,5}(?![?*])/.exec(alternative)[0]).join('|'), 'i'));
+const scanNames = scannerOf(DOMAINS.map((domain) => ({ owner: domain, pattern: domain.nameRegex, quick: quickOf(domain.names) })));
 
 export const MSE_DOMAIN_LABELS = DOMAINS.map((domain) => domain.label);
 
