@@ -182,7 +182,7 @@ export function createNote({ form, status, confirmAction }) {
   // An empty list says what it compared, since the checks can miss things.
   function coverageLine(record) {
     const parts = recordCoverage(record);
-    const compared = parts.length === 0 ? 'the session record (it holds little to compare)' : parts.join(', ');
+    const compared = parts.length === 1 ? parts[0] : `${parts.slice(0, -1).join('; ')}; and ${parts.at(-1)}`;
     return `Nothing flagged. The note was compared with ${compared}. These checks are advisory and can miss things: read the note before you sign it.`;
   }
 
