@@ -499,7 +499,9 @@ const RISK_TERMS = [
   { kind: 'nssi', pattern: /\bNSSI\b/g, quick: /NSSI/ },
   { kind: 'nssi', pattern: /\bnon[-\s]?suicidal\s+self[-\s]?(?:injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|harm(?:ing)?)\b/gi, quick: /suicid/i },
   { kind: 'nssi', pattern: /\bself[-\s]?(?:harm(?:ing|ful)?|injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|mutilation)(?:\s+(?:behaviou?rs?|thoughts|urges|ideation))?\b/gi, quick: /self/i },
-  { kind: 'nssi', pattern: new RegExp(`\\b(?:thoughts|urges)\\s+(?:of|to)\\s+(?:harming|hurting|harm|hurt|cutting|cut|injuring|injure)\\s+${SELF}\\b`, 'gi'), quick: /thoughts|urges/i },
+  { kind: 'nssi', pattern: new RegExp(`\\b(?:thoughts|urges)\\s+(?:of|to)\\s+(?:harming|hurting|harm|hurt|cutting|cut|injuring|injure)\\s+(?:${SELF}|self)\\b`, 'gi'), quick: /thoughts|urges/i },
+  // "thoughts of harming self or others": the others are the homicidal part.
+  { kind: 'hi', pattern: /(?<=\b(?:harm(?:ing)?|hurt(?:ing)?|injur(?:e|ing))\s+(?:self|(?:him|her|them|my|one)sel(?:f|ves))\s+(?:or|and|\/)\s+)others\b/gi, quick: /others/i },
   { kind: 'nssi', pattern: /\b(?:self[-\s]?)?(?:cutting|burning|scratching)(?:\s+(?:him|her|them)sel(?:f|ves))?\b(?!\s+(?:back|down|out|off|up|ties|corners|class(?:es)?|school|work|hours|costs|the|of|in|through|into|a|an|his|her|their|my|food|sugar|carbs|calories|alcohol|drinking|caffeine|edge|boards?|wood|paper|hair|grass|sensation|pain|question)\b)/gi, quick: /cutting|burning|scratching/i },
   { kind: 'hi', pattern: /\bHI\b/g, quick: /HI/ },
   { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi, quick: /homicid/i },

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  copiedDiagnoses, deniedRisks, diagnosisParts, instrumentMentions, instrumentsFor, namedModalities, riskKindOfArea,
+  copiedDiagnoses, deniedRisks, diagnosisParts, instrumentMentions, instrumentsFor, namedModalities, riskKindOfArea, riskStatements,
   sentencesOf, statedCptCodes, statedDurations,
 } from '../../../static/js/claims.mjs';
 
@@ -102,8 +102,19 @@ test('deniedRisks reads denials in their usual forms and nothing narrower', () =
     { text: 'The client denied SI with intent.', expected: [] },
     { text: 'The client denied any history of self-harm attempts.', expected: [] },
     { text: 'No safety planning indicated at this time.', expected: [] },
+    { text: 'Pt denies any thoughts of harming self or others.', expected: ['nssi', 'hi'] },
+    { text: 'He denied cutting or any other self-harm; cutting back on coffee.', expected: ['nssi'] },
+    { text: 'Client is not suicidal. Denied passive or active SI.', expected: ['si'] },
   ];
   for (const { text, expected } of cases) assert.deepEqual([...deniedRisks(text)].sort(), [...expected].sort(), text);
+  // How far back a denial reaches.
+  const scopes = [
+    ['She denied any lifetime history of suicidal ideation.', 'lifetime'],
+    ['No history of self-harm.', 'lifetime'],
+    ['Client denied any SI over the past month.', 'period'],
+    ['None in the past two weeks; he denied SI today.', 'current'],
+  ];
+  for (const [text, scope] of scopes) assert.deepEqual(riskStatements(text).filter((statement) => statement.denied).map((statement) => statement.scope), [scope], text);
   const areas = [['Suicidal ideation', 'si'], ['Homicidal ideation', 'hi'], ['Non-suicidal self-injury', 'nssi'], ['Self-harm', 'nssi'], ['Substance use', null]];
   for (const [area, kind] of areas) assert.equal(riskKindOfArea(area), kind, area);
 });
