@@ -37,6 +37,7 @@ public:
     bool binary(binary_t&) override { return false; }
 
     bool start_object(std::size_t) override {
+        check_depth();
         containers_.push_back(place_container(Json::object()));
         return true;
     }
@@ -49,6 +50,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) override {
+        check_depth();
         containers_.push_back(place_container(Json::array()));
         return true;
     }
@@ -62,6 +64,13 @@ public:
     }
 
 private:
+    // Refused while parsing, before the container that goes too deep is built.
+    void check_depth() const {
+        if (containers_.size() >= MAX_JSON_DEPTH) {
+            throw BadRequest("The request body nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels.");
+        }
+    }
+
     Json* place_container(Json value) {
         if (containers_.empty()) {
             root_ = std::move(value);

@@ -5,6 +5,11 @@
 // digits: one that does not fit 64 bits is held as a binary value tagged
 // BIG_INTEGER_SUBTYPE whose bytes are its decimal digits (with a leading '-').
 //
+// Arrays and objects nest at most MAX_JSON_DEPTH deep: no session record comes
+// near it, and a deeper body is refused while it is parsed, before anything is
+// built from it (a body of nothing but brackets would otherwise become millions
+// of containers).
+//
 // Writing produces pure ASCII: replies are compact with keys sorted by code point,
 // events keep the producer's key order and use ", " and ": ".
 // All functions are pure and safe to call from any thread.
@@ -20,6 +25,7 @@ namespace quillmere {
 using Json = nlohmann::ordered_json;
 
 constexpr std::uint64_t BIG_INTEGER_SUBTYPE = 0x51;
+constexpr std::size_t MAX_JSON_DEPTH = 64;
 
 // A body that cannot be read as JSON (zero length included). Its message never
 // quotes the body.
@@ -27,7 +33,8 @@ struct BadRequest : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses one JSON text; throws BadRequest when it is not valid JSON.
+// Parses one JSON text; throws BadRequest when it is not valid JSON or nests
+// deeper than MAX_JSON_DEPTH.
 Json parse_json(std::string_view text);
 
 bool is_big_integer(const Json& value);

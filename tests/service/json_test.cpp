@@ -104,3 +104,46 @@ TEST(JsonReader, RefusesWhatIsNotJsonWithoutQuotingIt) {
 
 }  // namespace
 }  // namespace quillmere
+
+namespace quillmere {
+namespace {
+
+// A session record nests three or four levels; a body nested deeper than the
+// limit is refused, wherever the depth is (an ignored key included).
+TEST(JsonReader, RefusesBodiesNestedDeeperThanTheLimit) {
+    const auto nested = [](std::size_t depth, const char* open, const char* close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += open;
+        text += "1";
+        for (std::size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"arrays at the limit", nested(MAX_JSON_DEPTH, "[", "]"), true},
+        {"arrays one deeper", nested(MAX_JSON_DEPTH + 1, "[", "]"), false},
+        {"objects at the limit", nested(MAX_JSON_DEPTH, "{\"a\":", "}"), true},
+        {"objects one deeper", nested(MAX_JSON_DEPTH + 1, "{\"a\":", "}"), false},
+        {"inside an ignored key", "{\"notes\": \"x\", \"unused\": " + nested(MAX_JSON_DEPTH, "[", "]") + "}", false},
+        {"unclosed, millions deep", std::string(4'000'000, '['), false},
+    };
+    for (const Case& c : cases) {
+        if (c.accepted) {
+            EXPECT_NO_THROW(parse_json(c.body)) << c.name;
+        } else {
+            try {
+                parse_json(c.body);
+                ADD_FAILURE() << c.name << ": accepted";
+            } catch (const BadRequest& refused) {
+                EXPECT_NE(std::string(refused.what()).find("deeper than 64 levels"), std::string::npos) << c.name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillmere
