@@ -1,5 +1,6 @@
 // The diagnostics report. The log is read without the log lock, so an entry
-// being written at that moment may show cut short as the last line.
+// being written at that moment may show cut short as the last line. Only the end
+// of the log that the report shows is read, however long the file.
 #include "host/diagnostics.h"
 
 #include "host/build_info.h"
@@ -8,6 +9,7 @@
 #include "model/model_manager.h"
 #include "service/utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,29 +39,48 @@ double megabytes_one_decimal(std::uintmax_t bytes) {
 std::string log_tail(const std::string& path, std::size_t limit) {
     const auto could_not_read = [](const std::string& reason) { return "(could not read log: " + reason + ")"; };
     try {
-        // Read through the C library, whose reads report their errors: a stream
-        // buffer would read a directory standing at the path as an empty file.
+        // Only the end of the file is read: `limit` characters take at most four
+        // bytes each, and a line end read as one character at most two. Read
+        // through the C library, whose reads report their errors: a stream buffer
+        // would read a directory standing at the path as an empty file.
+        const std::size_t window = 4 * limit + 4;
         std::string raw;
+        bool cut = false;  // the window begins after the start of the file
         {
             const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
             if (!file) return could_not_read(std::strerror(errno));
+            if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+                const long size = std::ftell(file.get());
+                if (size > static_cast<long>(window)) {
+                    cut = std::fseek(file.get(), size - static_cast<long>(window), SEEK_SET) == 0;
+                    if (!cut) return could_not_read(std::strerror(errno));
+                } else {
+                    std::rewind(file.get());
+                }
+            }
             char buffer[65536];
-            for (;;) {
-                const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+            // The file may grow while it is read: take no more than the window.
+            while (raw.size() < window) {
+                const std::size_t got = std::fread(buffer, 1, std::min(sizeof buffer, window - raw.size()), file.get());
                 raw.append(buffer, got);
-                if (got == sizeof buffer) continue;
+                if (got > 0) continue;
                 if (std::ferror(file.get())) return could_not_read(std::strerror(errno));
                 break;
             }
+        }
+        // A window that begins inside a character begins at the next one.
+        std::size_t first = 0;
+        if (cut) {
+            while (first < 3 && first < raw.size() && (static_cast<unsigned char>(raw[first]) & 0xC0) == 0x80) ++first;
         }
 
         // Validate and fold line ends in one pass, remembering where each character starts.
         std::string text;
         text.reserve(raw.size());
         std::vector<std::size_t> starts;
-        for (std::size_t i = 0; i < raw.size();) {
+        for (std::size_t i = first; i < raw.size();) {
             const std::size_t length = decode_utf8(raw, i).second;
-            if (length == 0) return could_not_read("invalid UTF-8 at byte " + std::to_string(i));
+            if (length == 0) return could_not_read("invalid UTF-8 in the log's last " + std::to_string(raw.size() - i) + " bytes");
             starts.push_back(text.size());
             if (raw[i] == '\r') {
                 text += '\n';
@@ -94,6 +115,7 @@ Reply diagnostics_route(const Request&) {
     report[runtime_key()] = runtime_version_text();
     const auto load_error = model_error();
     report["error"] = load_error ? Json(*load_error) : Json(nullptr);
+    report["prompt_state"] = prompt_state_report();  // the system-prompt state file: path and size
     report["log"] = log_tail(log_path());
     return json_reply(std::move(report));
 }

@@ -5,6 +5,10 @@
 // serialises whole calls (file append and echo), so entries from different
 // threads never interleave and the echoes come in the same order. No other lock
 // is taken while it is held.
+//
+// The log is bounded while the program runs as it is at start-up: an entry that
+// finds the file grown past the limit deletes it, under the log lock, and begins
+// a new one. A run whose requests keep failing therefore cannot fill the disk.
 #include "host/log.h"
 
 #include <cstdio>
@@ -73,9 +77,14 @@ void log(const std::string& msg) {
     try {
         std::lock_guard lock(g_log_lock);
         const std::string entry = "[" + timestamp_now() + "] " + msg + "\n";
-        if (std::unique_ptr<std::FILE, FileCloser> file{std::fopen(g_log_path.c_str(), "ab")}) {
-            std::fwrite(entry.data(), 1, entry.size(), file.get());
+        std::unique_ptr<std::FILE, FileCloser> file{std::fopen(g_log_path.c_str(), "ab")};
+        if (file && std::fseek(file.get(), 0, SEEK_END) == 0 && std::ftell(file.get()) > static_cast<long>(LOG_SIZE_LIMIT)) {
+            file.reset();
+            std::error_code error;
+            std::filesystem::remove(g_log_path, error);
+            file.reset(std::fopen(g_log_path.c_str(), "ab"));
         }
+        if (file) std::fwrite(entry.data(), 1, entry.size(), file.get());
         std::fwrite(msg.data(), 1, msg.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);

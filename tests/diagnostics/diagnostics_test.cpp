@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
 namespace quillmere {
 namespace {
 
@@ -47,6 +53,18 @@ TEST(Diagnostics, TheLogTailCountsCharactersAndFoldsLineEnds) {
          }()},
         {"CR and CRLF", "a\r\nb\rc\n\r\n", "a\nb\nc\n\n"},
         {"CRLF counts as one character at the cut", std::string(20000, 'z') + "\r\n", std::string(19999, 'z') + "\n"},
+        // Longer than the part of the file that is read: it begins inside a character.
+        {"a long log of multi-byte characters", [&] {
+             std::string t;
+             for (int i = 0; i < 40001; ++i) t += dash;
+             return t;
+         }(), [&] {
+             std::string t;
+             for (int i = 0; i < 20000; ++i) t += dash;
+             return t;
+         }()},
+        {"a long log of line ends", "a" + std::string(50000, '\r') + std::string(50000, '\n') + "\r\nb",
+         std::string(19998, '\n') + "\nb"},
     };
     for (const Case& c : cases) {
         write_text(path, c.content);
@@ -69,6 +87,39 @@ TEST(Diagnostics, AnUnreadableLogGivesTheFallbackText) {
         EXPECT_EQ(tail.rfind("(could not read log: ", 0), 0u) << tail;
         EXPECT_EQ(tail.back(), ')');
     }
+}
+
+// Only the end of the log is read: a log grown to 100 MB is answered as fast as
+// a short one, with the memory of a short one.
+TEST(Diagnostics, TheTailOfAHundredMegabyteLogIsReadFromItsEnd) {
+    TempDir dir;
+    const auto path = (dir.path() / "app.log").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string lines = [] {
+            std::string text;
+            for (int i = 0; i < 1000; ++i) text += "[2026-01-01T00:00:00] Export failed: the document could not be built\n";
+            return text;
+        }();
+        for (std::size_t written = 0; written < 100'000'000; written += lines.size()) out << lines;
+        out << "the last entry\n";
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto began = std::chrono::steady_clock::now();
+    const std::string tail = log_tail(path);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(tail.size(), 20000u);
+    EXPECT_TRUE(tail.ends_with("could not be built\nthe last entry\n"));
+#ifdef __APPLE__
+    const long peak_growth = after.ru_maxrss - before.ru_maxrss;  // bytes
+#else
+    const long peak_growth = (after.ru_maxrss - before.ru_maxrss) * 1024;  // kilobytes
+#endif
+    EXPECT_LT(peak_growth, 8 * 1048576) << "bytes more at the peak";
+    std::cout << "log tail of a " << std::filesystem::file_size(path) / 1000000 << " MB log: " << took.count() << " us\n";
 }
 
 }  // namespace

@@ -105,6 +105,20 @@ TEST_F(LogTest, TrimmingDeletesOnlyALogOverTheLimit) {
     trim_log();  // nothing there: no failure
 }
 
+// While the program runs, the log is bounded as at start-up: the entry that finds
+// it past the limit deletes it and begins a new file.
+TEST_F(LogTest, AnEntryThatFindsTheLogPastTheLimitBeginsANewOne) {
+    testing::write_text(log_path(), std::string(999'990, 'x'));
+    log("up to the limit and past it");
+    const auto size = std::filesystem::file_size(log_path());
+    EXPECT_GT(size, 1'000'000u);
+    log("first of the new log");
+    log("second");
+    EXPECT_TRUE(std::regex_match(read_text(log_path()), std::regex(R"(\[[0-9T:-]{19}\] first of the new log\n)"
+                                                                   R"(\[[0-9T:-]{19}\] second\n)")))
+        << read_text(log_path()).substr(0, 200);
+}
+
 TEST(StackTrace, NamesTheMessageAndWhereTheFailureWasThrown) {
     try {
         throw std::runtime_error("boom");
