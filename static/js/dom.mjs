@@ -35,22 +35,58 @@ export function announce(text) {
 // each flagged range ({ start, end }) in a <mark class="flag"> whose
 // data-start is the range's start.
 export function renderWithPlaceholders(container, text, flagged = []) {
+  renderPieces(container, highlightPieces(text, flagged));
+}
+
+// Fills `container` with the pieces of highlightPieces(), and returns for each
+// piece its text node and the flag mark it lies in (or null), so that a later
+// render of pieces of the same shape can change only the text that changed
+// (patchPieces), which lets the browser keep the layout of the rest.
+export function renderPieces(container, pieces) {
   const fragment = document.createDocumentFragment();
+  const nodes = [];
   let flagMark = null;
-  for (const piece of highlightPieces(text, flagged)) {
-    const node = piece.placeholder ? el('mark', { className: 'placeholder', text: piece.text }) : document.createTextNode(piece.text);
+  for (const piece of pieces) {
+    const textNode = document.createTextNode(piece.text);
+    const node = piece.placeholder ? el('mark', { className: 'placeholder' }, textNode) : textNode;
     if (piece.flagged === null) {
       flagMark = null;
       fragment.append(node);
-      continue;
+    } else {
+      if (!flagMark || flagMark.dataset.start !== String(piece.flagged)) {
+        flagMark = el('mark', { className: 'flag', 'data-start': piece.flagged });
+        fragment.append(flagMark);
+      }
+      flagMark.append(node);
     }
-    if (!flagMark || flagMark.dataset.start !== String(piece.flagged)) {
-      flagMark = el('mark', { className: 'flag', 'data-start': piece.flagged });
-      fragment.append(flagMark);
-    }
-    flagMark.append(node);
+    nodes.push({ text: textNode, flag: flagMark });
   }
   container.replaceChildren(fragment);
+  return nodes;
+}
+
+// Whether `next` can be shown by patching what renderPieces made for `shown`:
+// the same pieces, placeholders and flagged ranges in the same places, only
+// texts and range starts moved.
+function sameShape(shown, next) {
+  if (!shown || shown.length !== next.length) return false;
+  for (let i = 0; i < next.length; i += 1) {
+    if (shown[i].placeholder !== next[i].placeholder || (shown[i].flagged === null) !== (next[i].flagged === null)) return false;
+    if (i > 0 && next[i].flagged !== null && (next[i].flagged === next[i - 1].flagged) !== (shown[i].flagged === shown[i - 1].flagged)) return false;
+  }
+  return true;
+}
+
+// Shows `pieces` in `container`, which holds `shown` as rendered into `nodes`:
+// patches the texts (and the starts of flag marks) when the shape is the
+// same, renders anew otherwise. Returns the nodes now in use.
+export function patchPieces(container, shown, nodes, pieces) {
+  if (!nodes || !sameShape(shown, pieces)) return renderPieces(container, pieces);
+  pieces.forEach((piece, i) => {
+    if (piece.text !== shown[i].text) nodes[i].text.data = piece.text;
+    if (nodes[i].flag && nodes[i].flag.dataset.start !== String(piece.flagged)) nodes[i].flag.dataset.start = String(piece.flagged);
+  });
+  return nodes;
 }
 
 export async function copyText(text) {

@@ -8,10 +8,12 @@
 // one export at a time.
 
 import { runChecks } from './checks.mjs';
-import { announce, byId, copyText, el, renderWithPlaceholders } from './dom.mjs';
+import { announce, byId, copyText, el, patchPieces, renderWithPlaceholders } from './dom.mjs';
 import { buildRecord, documentKey, exportRecord, recordCoverage } from './record.mjs';
 import { errorTextOf, filenameFromDisposition, generateRefusal, modelMissingMessage, UNREACHABLE } from './replies.mjs';
-import { countPlaceholders, joinNote, openPlaceholders, SECTIONS, shiftRanges, splitNote, splitNotices } from './sections.mjs';
+import {
+  countPlaceholders, highlightPieces, joinNote, openPlaceholders, SECTIONS, shiftRanges, splitNote, splitNotices,
+} from './sections.mjs';
 import { readEventStream } from './sse.mjs';
 
 // The checks of the note run once typing pauses this long, in idle time: a
@@ -271,14 +273,21 @@ export function createNote({ form, status, confirmAction }) {
     const flagged = flags.filter((item) => item.section === editor.key);
     // A final line break shows an empty last line in the textarea; the
     // backdrop needs a character there to be as tall.
-    renderWithPlaceholders(editor.backdrop, value === '' || value.endsWith('\n') ? `${value} ` : value, flagged);
+    const pieces = highlightPieces(value === '' || value.endsWith('\n') ? `${value} ` : value, flagged);
+    editor.nodes = patchPieces(editor.backdrop, editor.pieces, editor.nodes, pieces);
+    editor.pieces = pieces;
     const count = countPlaceholders(value);
     const sentences = new Set(flagged.map((item) => item.start)).size;
     const badges = [];
-    if (value.trim() === '') badges.push(el('span', { text: 'empty — exports as a placeholder' }));
-    else if (count > 0) badges.push(el('span', { text: `${count} to complete` }));
-    if (sentences > 0) badges.push(el('span', { className: 'to-check', text: `${sentences} to check` }));
-    editor.count.replaceChildren(...badges);
+    if (value.trim() === '') badges.push(['', 'empty — exports as a placeholder']);
+    else if (count > 0) badges.push(['', `${count} to complete`]);
+    if (sentences > 0) badges.push(['to-check', `${sentences} to check`]);
+    // The badges change far less often than the text: they are redrawn only then.
+    const badgeKey = JSON.stringify(badges);
+    if (badgeKey !== editor.badgeKey) {
+      editor.badgeKey = badgeKey;
+      editor.count.replaceChildren(...badges.map(([className, text]) => el('span', { className, text })));
+    }
     showReason(editor);
   }
 
@@ -292,8 +301,10 @@ export function createNote({ form, status, confirmAction }) {
   function showReason(editor) {
     const focused = document.activeElement === editor.input;
     const item = editor.hovered || (focused ? flagAt(editor, editor.input.selectionStart) : null);
+    const text = item ? `To check: ${item.message}` : '';
+    if (editor.reason.textContent === text && editor.reason.hidden === (item === null)) return;
     editor.reason.hidden = item === null;
-    editor.reason.textContent = item ? `To check: ${item.message}` : '';
+    editor.reason.textContent = text;
     if (item) editor.input.setAttribute('aria-describedby', editor.reason.id);
     else editor.input.removeAttribute('aria-describedby');
   }

@@ -112,6 +112,8 @@ test('a contradicted denial is marked, listed, shown on request, and clears when
   await page.locator('#generate-button').click();
   await waitFor(async () => /^Written in/.test(await page.locator('#elapsed').textContent()), { timeout: 200000, what: 'the note' });
   for (const key of ['s', 'o', 'a', 'p']) await pasteInto(key, NOTE[key]);
+  // The checks run once typing pauses.
+  await waitFor(async () => (await page.locator('.hl-backdrop mark.flag').count()) > 0, { timeout: 5000, what: 'the checks of the pasted note' });
   await page.locator('#note-scroll').evaluate((pane) => { pane.scrollTop = 0; });
   await shot('pasted');
 
