@@ -124,7 +124,6 @@ export function createNote({ form, status, confirmAction }) {
   // Whether the streaming view keeps the newest words in view: until the
   // clinician scrolls away from them, and again once they scroll back.
   let following = true;
-  let autoScrolling = false;
   // Whether the clinician has changed the note on screen since it was written.
   let noteEdited = false;
   let modelState = 'checking';
@@ -374,13 +373,11 @@ export function createNote({ form, status, confirmAction }) {
 
   // Whether the clinician is looking at the newest words; asked on every
   // scroll while a note is written, so that scrolling away stops the
-  // following and scrolling back resumes it.
+  // following and scrolling back resumes it. The page's own scrolls end at
+  // the newest words, so they keep it following. (Scroll events come before
+  // the frame's animation callbacks, so no new text lies between the two.)
   function onScroll() {
     if (!busy) return;
-    if (autoScrolling) {
-      autoScrolling = false;
-      return;
-    }
     following = newestWordsBottom() - visibleBottom() < FOLLOW_SLACK_PX;
   }
   scroller.addEventListener('scroll', onScroll, { passive: true });
@@ -389,7 +386,6 @@ export function createNote({ form, status, confirmAction }) {
   function followStream() {
     const below = newestWordsBottom() - visibleBottom() + 8;
     if (below <= 0) return;
-    autoScrolling = true;
     if (oneColumn.matches) window.scrollBy(0, below);
     else scroller.scrollTop += below;
   }
@@ -406,10 +402,7 @@ export function createNote({ form, status, confirmAction }) {
     following = true;
     if (!oneColumn.matches) return;
     const top = pane.getBoundingClientRect().top;
-    if (top !== 0) {
-      autoScrolling = true;
-      window.scrollBy(0, top);
-    }
+    if (top !== 0) window.scrollBy(0, top);
   }
 
   function queueStreamRender() {
