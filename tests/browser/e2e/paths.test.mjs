@@ -148,7 +148,7 @@ test('a stopped note nobody edited is replaced without a question; an edited one
     await page.keyboard.press('Escape');
     await waitFor(() => page.locator('#generate-button').isEnabled(), { what: 'the stop' });
   });
-  if (!/^Stopped/.test(await page.locator('#elapsed').textContent()) || !(await page.locator('#sections').isVisible())) return;
+  // Once edited, the note on screen is work to keep: Generate asks first.
   await page.locator('#section-s').fill('Client described the week in her own words.');
   await page.locator('#generate-button').click();
   await waitFor(() => page.locator('#confirm-dialog').isVisible(), { what: 'the question about the edited note' });
