@@ -9,7 +9,9 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace quillmere {
 
@@ -24,7 +26,21 @@ inline constexpr const char* DOWNLOAD_FAILED_CALL =
 // The path for a download in `folder`: the name the page suggests reduced to a plain
 // file name ("download" when nothing usable is left), with " (2)", " (3)", ... before
 // the extension while that name is taken, so that an earlier export (another client's
-// note of the same day) is never overwritten.
+// note of the same day) is never overwritten. A name that cannot be looked up is not
+// free: throws DownloadFolderError.
 std::filesystem::path unique_download_path(const std::filesystem::path& folder, const std::string& suggested_name);
+
+// The download folder cannot be looked into: the system refused (file permissions, or
+// on macOS the privacy setting for the Downloads folder), or it failed otherwise. The
+// message names the folder.
+class DownloadFolderError : public std::runtime_error {
+public:
+    DownloadFolderError(const std::filesystem::path& folder, std::error_code reason);
+    // Refused, as opposed to failed.
+    bool denied() const { return denied_; }
+
+private:
+    bool denied_;
+};
 
 }  // namespace quillmere
