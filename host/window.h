@@ -8,6 +8,7 @@
 // toolkit runs its GUI loop on that thread. window_toolkit() may be called anywhere.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,9 @@ struct WindowSpec {
     int height = 0;
     int min_width = 0;
     int min_height = 0;
+    // True while the model downloads: closing the window then asks first, as it does
+    // for work that has not been exported. Called on the main thread; empty: never.
+    std::function<bool()> downloading = nullptr;
 };
 
 // The toolkit cannot open a display or create the window.
@@ -32,7 +36,14 @@ public:
 std::string window_toolkit();
 
 // Opens the window and runs the GUI loop until the user closes the window, then
-// returns. Throws WindowError when the toolkit cannot start.
+// returns. Throws WindowError when the toolkit cannot start (no display, no window
+// server session).
+//
+// In the window, leaving the page never happens unasked: its context menu offers no
+// navigation, and when the page asks before it is left, the window asks its own
+// question, "Keep working" the default. When the web view's content process ends
+// unexpectedly, the page is loaded again and the user is told that what was typed
+// is gone.
 void run_window(const WindowSpec& wanted);
 
 }  // namespace quillmere

@@ -8,9 +8,17 @@
 // nothing here changes their environment.
 //
 // Closing the window (its close button, Alt+F4, the window manager) first asks the
-// page whether it holds work that has not been exported; if it does, a native
-// question lets the clinician keep working. A page that cannot answer (no answer
-// function, a failed or hung evaluation) never keeps the window open.
+// page whether it holds work that has not been exported, and the program whether
+// the model is downloading; if either is so, a native question lets the clinician
+// keep working. A page that cannot answer (no answer function, a failed or hung
+// evaluation) never keeps the window open by itself.
+//
+// The page is never left unasked either. The context menu offers no navigation
+// (Back, Forward, Stop, Reload, opening links), and when the page asks before it is
+// left (its beforeunload guard), the window asks its own question with "Keep
+// working" the default, never WebKit's generic one. When the web view's content
+// process ends (a crash, or the system reclaiming memory), the page is loaded again
+// and the user is told that the session's typed fields are gone.
 //
 // A file that the page downloads (the exported note) goes to the user's download
 // folder under a name that is still free, never over an earlier file, and the page
@@ -24,8 +32,10 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace quillmere {
 namespace {
@@ -51,6 +61,49 @@ constexpr guint UNSAVED_WORK_WAIT_MS = 3000;
 constexpr const char* CLOSE_QUESTION_TITLE = "Close Quillmere?";
 constexpr const char* CLOSE_QUESTION_TEXT =
     "This session has work that has not been exported. Closing Quillmere discards it.";
+constexpr const char* CLOSE_DOWNLOADING_TEXT =
+    "The model is still downloading. Closing Quillmere stops the download; it starts again from the "
+    "beginning next time.";
+constexpr const char* CLOSE_BOTH_TEXT =
+    "This session has work that has not been exported, and the model is still downloading. Closing "
+    "Quillmere discards the work and stops the download.";
+
+constexpr const char* LEAVE_QUESTION_TITLE = "Leave this page?";
+constexpr const char* LEAVE_QUESTION_TEXT =
+    "Leaving the page discards the work in this session that has not been exported, and stops a "
+    "download under way.";
+
+constexpr const char* RESTARTED_TITLE = "Quillmere reloaded its page";
+constexpr const char* RESTARTED_TEXT =
+    "The part of Quillmere that shows the page stopped unexpectedly (the computer may have run short "
+    "of memory), so the page was loaded again. What was typed in this session is gone and has to be "
+    "entered again. Notes exported before are safe in their files.";
+
+// WebKitGTK opens a calendar over a date field when it is clicked, and the calendar
+// takes every key until Escape, so a typed date went nowhere. Without the click's
+// default action the field keeps the keyboard and a date is typed at once, part by
+// part, as in any other browser.
+constexpr const char* DATE_FIELD_SCRIPT = R"(document.addEventListener('DOMActivate', (event) => {
+  const field = event.target;
+  if (field instanceof HTMLInputElement &&
+      ['date', 'datetime-local', 'month', 'week', 'time'].includes(field.type)) {
+    event.preventDefault();
+  }
+}, true);)";
+
+// Context-menu items that would leave or replace the page.
+constexpr WebKitContextMenuAction NAVIGATION_ACTIONS[] = {
+    WEBKIT_CONTEXT_MENU_ACTION_GO_BACK,
+    WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD,
+    WEBKIT_CONTEXT_MENU_ACTION_STOP,
+    WEBKIT_CONTEXT_MENU_ACTION_RELOAD,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW,
+};
 
 // Where a download's reason for failing is kept when we cancel it ourselves.
 constexpr const char* DOWNLOAD_FAILURE_KEY = "quillmere-failure";
@@ -59,6 +112,9 @@ constexpr const char* DOWNLOAD_FAILURE_KEY = "quillmere-failure";
 struct CloseState {
     GtkWidget* window = nullptr;
     WebKitWebView* view = nullptr;
+    std::string address;                // loaded again after the content process ended
+    std::function<bool()> downloading;  // may be empty
+    bool telling_restart = false;       // the notice of a reloaded page is shown
     bool asking = false;     // the page is being asked, or the question is shown
     bool confirmed = false;  // the window may close without asking
     guint wait_timer = 0;
@@ -72,28 +128,54 @@ void close_now() {
     gtk_widget_destroy(g_close.window);
 }
 
-void on_close_answer(GtkDialog* dialog, gint response, gpointer) {
+bool model_downloading() { return g_close.downloading && g_close.downloading(); }
+
+// A question over the window whose default answer (Enter, Escape, the question's own
+// close button) is "Keep working". `answered` learns whether the user chose to leave.
+struct Asked {
+    void (*answered)(bool leave, gpointer data);
+    gpointer data;
+};
+
+void on_question_answer(GtkDialog* dialog, gint response, gpointer asked_memory) {
+    const std::unique_ptr<Asked> asked(static_cast<Asked*>(asked_memory));
     gtk_widget_destroy(GTK_WIDGET(dialog));
-    if (response == GTK_RESPONSE_ACCEPT) {
+    asked->answered(response == GTK_RESPONSE_ACCEPT, asked->data);
+}
+
+void ask(const char* title, const char* text, const char* leave_label, Asked asked) {
+    GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(g_close.window),
+                                               static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                                               GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", title);
+    gtk_window_set_title(GTK_WINDOW(dialog), title);
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", text);
+    GtkWidget* keep = gtk_dialog_add_button(GTK_DIALOG(dialog), "_Keep working", GTK_RESPONSE_CANCEL);
+    GtkWidget* leave = gtk_dialog_add_button(GTK_DIALOG(dialog), leave_label, GTK_RESPONSE_ACCEPT);
+    gtk_style_context_add_class(gtk_widget_get_style_context(leave), "destructive-action");
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    g_signal_connect(dialog, "response", G_CALLBACK(on_question_answer), new Asked(asked));
+    gtk_widget_show_all(dialog);
+    gtk_widget_grab_focus(keep);
+}
+
+void on_close_answer(bool leave, gpointer) {
+    if (leave) {
         close_now();
         return;
     }
-    g_close.asking = false;  // "Keep working", Escape, or the question's own close button
+    g_close.asking = false;
 }
 
-void ask_before_closing() {
-    GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(g_close.window),
-                                               static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                                               GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", CLOSE_QUESTION_TITLE);
-    gtk_window_set_title(GTK_WINDOW(dialog), CLOSE_QUESTION_TITLE);
-    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", CLOSE_QUESTION_TEXT);
-    GtkWidget* keep = gtk_dialog_add_button(GTK_DIALOG(dialog), "_Keep working", GTK_RESPONSE_CANCEL);
-    GtkWidget* discard = gtk_dialog_add_button(GTK_DIALOG(dialog), "Close and _discard", GTK_RESPONSE_ACCEPT);
-    gtk_style_context_add_class(gtk_widget_get_style_context(discard), "destructive-action");
-    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-    g_signal_connect(dialog, "response", G_CALLBACK(on_close_answer), nullptr);
-    gtk_widget_show_all(dialog);
-    gtk_widget_grab_focus(keep);
+// Closes at once unless there is work to keep or a download under way; `unsaved` is
+// the page's answer (false when it gave none).
+void close_or_ask(bool unsaved) {
+    const bool downloading = model_downloading();
+    if (!unsaved && !downloading) {
+        close_now();
+        return;
+    }
+    const char* text = unsaved && downloading ? CLOSE_BOTH_TEXT : unsaved ? CLOSE_QUESTION_TEXT : CLOSE_DOWNLOADING_TEXT;
+    ask(CLOSE_QUESTION_TITLE, text, "Close and _discard", Asked{on_close_answer, nullptr});
 }
 
 void on_unsaved_work_answer(GObject* view, GAsyncResult* result, gpointer number) {
@@ -107,18 +189,15 @@ void on_unsaved_work_answer(GObject* view, GAsyncResult* result, gpointer number
         g_close.wait_timer = 0;
     }
     g_close.query.reset();
-    const bool unsaved = answer && jsc_value_is_boolean(answer.get()) && jsc_value_to_boolean(answer.get());
-    if (unsaved) {
-        ask_before_closing();
-    } else {
-        close_now();
-    }
+    close_or_ask(answer && jsc_value_is_boolean(answer.get()) && jsc_value_to_boolean(answer.get()));
 }
 
 gboolean on_unsaved_work_wait_over(gpointer) {
     g_close.wait_timer = 0;
+    g_close.query_number += 1;  // a late answer changes nothing now
     if (g_close.query) g_cancellable_cancel(g_close.query.get());
-    close_now();
+    g_close.query.reset();
+    close_or_ask(false);
     return G_SOURCE_REMOVE;
 }
 
@@ -133,6 +212,74 @@ gboolean on_delete_event(GtkWidget*, GdkEvent*, gpointer) {
     webkit_web_view_evaluate_javascript(g_close.view, UNSAVED_WORK_QUERY, -1, nullptr, nullptr, g_close.query.get(),
                                         on_unsaved_work_answer, GUINT_TO_POINTER(g_close.query_number));
     return TRUE;
+}
+
+void on_leave_answer(bool leave, gpointer dialog_memory) {
+    auto* dialog = static_cast<WebKitScriptDialog*>(dialog_memory);
+    webkit_script_dialog_confirm_set_confirmed(dialog, leave ? TRUE : FALSE);
+    webkit_script_dialog_close(dialog);
+    webkit_script_dialog_unref(dialog);
+}
+
+// The page asks before it is left (a reload, a link, a navigation of its own): the
+// window's question replaces WebKit's, whose default would be to leave. Other script
+// dialogs keep WebKit's own handling.
+gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer) {
+    if (webkit_script_dialog_get_dialog_type(dialog) != WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) return FALSE;
+    webkit_script_dialog_ref(dialog);
+    ask(LEAVE_QUESTION_TITLE, LEAVE_QUESTION_TEXT, "Leave and _discard", Asked{on_leave_answer, dialog});
+    return TRUE;
+}
+
+bool is_navigation(WebKitContextMenuItem* item) {
+    if (webkit_context_menu_item_is_separator(item)) return false;
+    const WebKitContextMenuAction action = webkit_context_menu_item_get_stock_action(item);
+    for (const WebKitContextMenuAction navigation : NAVIGATION_ACTIONS) {
+        if (action == navigation) return true;
+    }
+    return false;
+}
+
+// Drops the navigation items, then the separators left at either end or doubled.
+// TRUE (nothing left) shows no menu at all.
+gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer) {
+    bool after_separator = true;  // nothing shown yet counts as a separator
+    for (guint position = 0; position < webkit_context_menu_get_n_items(menu);) {
+        WebKitContextMenuItem* item = webkit_context_menu_get_item_at_position(menu, position);
+        const bool separator = webkit_context_menu_item_is_separator(item);
+        if (is_navigation(item) || (separator && after_separator)) {
+            webkit_context_menu_remove(menu, item);
+            continue;
+        }
+        after_separator = separator;
+        position += 1;
+    }
+    const guint left = webkit_context_menu_get_n_items(menu);
+    if (left > 0 && webkit_context_menu_item_is_separator(webkit_context_menu_get_item_at_position(menu, left - 1))) {
+        webkit_context_menu_remove(menu, webkit_context_menu_get_item_at_position(menu, left - 1));
+    }
+    return webkit_context_menu_get_n_items(menu) == 0 ? TRUE : FALSE;
+}
+
+void on_restart_told(GtkDialog* dialog, gint, gpointer) {
+    gtk_widget_destroy(GTK_WIDGET(dialog));
+    g_close.telling_restart = false;
+}
+
+// The content process has ended under the page: the view is blank and everything
+// the page held is gone. Loading the page again gives the clinician a working form.
+void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+    if (g_close.confirmed || reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+    webkit_web_view_load_uri(view, g_close.address.c_str());
+    if (g_close.telling_restart) return;
+    g_close.telling_restart = true;
+    GtkWidget* notice = gtk_message_dialog_new(GTK_WINDOW(g_close.window),
+                                               static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                                               GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", RESTARTED_TITLE);
+    gtk_window_set_title(GTK_WINDOW(notice), RESTARTED_TITLE);
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(notice), "%s", RESTARTED_TEXT);
+    g_signal_connect(notice, "response", G_CALLBACK(on_restart_told), nullptr);
+    gtk_widget_show_all(notice);
 }
 
 std::filesystem::path download_folder() {
@@ -227,6 +374,10 @@ void run_window(const WindowSpec& wanted) {
                                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(page_scripts.get(), reports);
     webkit_user_script_unref(reports);
+    WebKitUserScript* date_fields = webkit_user_script_new(DATE_FIELD_SCRIPT, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(page_scripts.get(), date_fields);
+    webkit_user_script_unref(date_fields);
     GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
                                               "user-content-manager", page_scripts.get(), nullptr));
     if (view == nullptr) throw WindowError("WebKitGTK cannot create the web view");
@@ -237,7 +388,12 @@ void run_window(const WindowSpec& wanted) {
     g_close.query_number = last_query;
     g_close.window = window;
     g_close.view = WEBKIT_WEB_VIEW(view);
+    g_close.address = wanted.address;
+    g_close.downloading = wanted.downloading;
     g_signal_connect(window, "delete-event", G_CALLBACK(on_delete_event), nullptr);
+    g_signal_connect(view, "context-menu", G_CALLBACK(on_context_menu), nullptr);
+    g_signal_connect(view, "script-dialog", G_CALLBACK(on_script_dialog), nullptr);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), wanted.address.c_str());
     gtk_widget_show_all(window);

@@ -1,7 +1,8 @@
 // The question before the window closes, against pages that answer it in every way
 // a page can: work to keep, nothing to keep, no answer function, an answer that
-// throws, and a page that never answers. Only the first keeps the window open, and
-// only until the clinician confirms.
+// throws, and a page that never answers; and with the model downloading, which asks
+// whatever the page answers. Only work or a download keeps the window open, and only
+// until the clinician confirms.
 //
 // run_window() runs on the test's main thread, as GTK requires; a helper thread acts
 // as the user through the window manager and the keyboard. GTK opens its display
@@ -31,13 +32,13 @@ constexpr const char* PAGE = R"(<!doctype html>
 <script type="module" src="/static/answer.mjs"></script>
 </head><body><p>close check</p></body></html>
 )";
-// The page's answer is named in the address's fragment.
-constexpr const char* SCRIPT = R"(const answer = location.hash.slice(1);
+// The page's answer is named in the address's fragment, before any "-downloading".
+constexpr const char* SCRIPT = R"(const answer = location.hash.slice(1).split('-')[0];
 if (answer === 'work') window.quillmereHasUnsavedWork = () => true;
 if (answer === 'nothing') window.quillmereHasUnsavedWork = () => false;
 if (answer === 'throws') window.quillmereHasUnsavedWork = () => { throw new Error('broken'); };
 if (answer === 'hangs') window.quillmereHasUnsavedWork = () => { for (;;) {} };
-await fetch('/ready', { method: 'POST', body: answer });
+await fetch('/ready', { method: 'POST', body: location.hash.slice(1) });
 )";
 
 constexpr const char* TITLE = "Quillmere close check";
@@ -92,12 +93,15 @@ TEST(CloseQuestion, AsksOnlyWhenThePageSaysItHoldsWorkAndClosesOnConfirmation) {
     };
 
     struct Case {
-        const char* answer;
+        std::string answer;
+        bool downloading;
         bool asks;
     };
-    // The hung page comes last: WebKit may hand its busy web process to a later view.
-    for (const Case& c : {Case{"nothing", false}, Case{"missing", false}, Case{"throws", false},
-                          Case{"work", true}, Case{"hangs", false}}) {
+    // The hung pages come last: WebKit may hand a busy web process to a later view.
+    for (const Case& c : {Case{"nothing", false, false}, Case{"missing", false, false}, Case{"throws", false, false},
+                          Case{"work", false, true}, Case{"nothing-downloading", true, true},
+                          Case{"work-downloading", true, true}, Case{"hangs", false, false},
+                          Case{"hangs-downloading", true, true}}) {
         SCOPED_TRACE(c.answer);
         std::atomic<bool> returned = false;
         const auto act = [&] {
@@ -131,14 +135,16 @@ TEST(CloseQuestion, AsksOnlyWhenThePageSaysItHoldsWorkAndClosesOnConfirmation) {
             testing::close_window(*window);
             question = testing::wait_for_window(QUESTION, 10s);
             ASSERT_TRUE(question.has_value()) << "no question on the second close";
-            testing::save_window_picture(*question, fs::path(QUILLMERE_BUILD_DIR) / "window-test" / "close-question.png", 5s);
+            testing::save_window_picture(
+                *question, fs::path(QUILLMERE_BUILD_DIR) / "window-test" / ("close-question-" + c.answer + ".png"), 5s);
             press(*question, "alt+d");
         };
         std::thread user([&] {
             act();
             end_gui_loop_after(returned, 10s);
         });
-        EXPECT_NO_THROW(run_window({TITLE, origin + c.answer, 800, 600, 400, 300}));
+        const std::atomic<bool> downloading = c.downloading;
+        EXPECT_NO_THROW(run_window({TITLE, origin + c.answer, 800, 600, 400, 300, [&] { return downloading.load(); }}));
         returned = true;
         user.join();
         EXPECT_FALSE(testing::wait_for_window(TITLE, 0ms).has_value());
