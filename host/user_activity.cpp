@@ -43,13 +43,7 @@ Handler with_user_activity(Handler handler) {
         if (reply.kind == Reply::Kind::Events && reply.events) {
             // The reply keeps pointing at the producer itself, but whoever holds it now
             // also keeps the activity alive; the last holder ends both.
-            struct Held {
-                UserActivity activity;
-                std::shared_ptr<EventProducer> producer;
-            };
-            auto held = std::make_shared<Held>();
-            held->producer = std::move(reply.events);
-            reply.events = std::shared_ptr<EventProducer>(held, held->producer.get());
+            reply.events = held_as_user_activity(std::move(reply.events));
         }
         return reply;
     };

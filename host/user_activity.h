@@ -1,7 +1,9 @@
-// Work that the user is waiting for: a note being written, the model downloading.
-// While any such work runs, the native window keeps the system from throttling the
-// process when the window is hidden (an NSProcessInfo activity against App Nap on
-// macOS, host/window_cocoa.mm). Without hooks (Linux, development mode) the work is
+// Work that the user is waiting for: a note being written, the model downloading,
+// loading (at start-up, after a download, on /reload-model) and warming up its
+// prompt cache. While any such work runs, the native window keeps the system from
+// throttling the process when the window is hidden (an NSProcessInfo activity
+// against App Nap on macOS, host/window_cocoa.mm; the same activity keeps the Mac
+// from idle sleep meanwhile). Without hooks (Linux, development mode) the work is
 // only counted.
 //
 // Threading: any thread. The hooks run under the activity lock, so a begin and its
@@ -12,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace quillmere {
 
@@ -30,6 +33,20 @@ public:
     UserActivity(const UserActivity&) = delete;
     UserActivity& operator=(const UserActivity&) = delete;
 };
+
+// `object` again, as a pointer that also holds a user activity: the activity lasts
+// until every copy of the returned pointer is gone (a warm-up thread that keeps its
+// instance to its end, for one). Copies of `object` made before do not count.
+template <typename T>
+std::shared_ptr<T> held_as_user_activity(std::shared_ptr<T> object) {
+    struct Held {
+        UserActivity activity;
+        std::shared_ptr<T> object;
+    };
+    auto held = std::make_shared<Held>();
+    held->object = std::move(object);
+    return std::shared_ptr<T>(held, held->object.get());
+}
 
 // The handler, with every event stream it answers held as a user activity until
 // the service lets go of the stream's producer.
