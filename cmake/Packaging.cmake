@@ -16,7 +16,8 @@
 # Homebrew provides (QUILLMERE_SYSTEM_LLAMA=ON, Metal); the plain `quillmere` stays
 # the development-mode program. `cmake --install` (and `cpack`, which makes a DMG)
 # then bundles the libraries it needs and ggml's backends into the app, and signs it
-# ad hoc with the hardened runtime (macos/bundle.cmake).
+# with the hardened runtime (macos/bundle.cmake): ad hoc unless
+# QUILLMERE_SIGNING_IDENTITY names a Developer ID Application certificate.
 
 set(CPACK_PACKAGE_NAME quillmere)
 set(CPACK_PACKAGE_VENDOR "Quillmere")
@@ -29,6 +30,8 @@ if(APPLE)
   target_sources(quillmere_lib PRIVATE ${CMAKE_SOURCE_DIR}/host/window_cocoa.mm)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/host/window_cocoa.mm PROPERTIES COMPILE_OPTIONS "-fobjc-arc")
 
+  set(QUILLMERE_SIGNING_IDENTITY "-" CACHE STRING
+    "codesign identity for Quillmere.app: - signs ad hoc; a \"Developer ID Application: ...\" certificate signs for notarisation")
   set(QUILLMERE_MINIMUM_MACOS ${CMAKE_OSX_DEPLOYMENT_TARGET})
   configure_file(${CMAKE_SOURCE_DIR}/macos/Info.plist.in ${CMAKE_BINARY_DIR}/Info.plist.in @ONLY)
 
@@ -76,6 +79,7 @@ if(APPLE)
     set(BACKEND_DIR \"${bundle_backend_dir}\")
     set(LIBRARY_DIRS \"${bundle_library_dirs}\")
     set(ENTITLEMENTS \"${CMAKE_SOURCE_DIR}/macos/Quillmere.entitlements\")
+    set(SIGNING_IDENTITY \"${QUILLMERE_SIGNING_IDENTITY}\")
     include(\"${CMAKE_SOURCE_DIR}/macos/bundle.cmake\")
   ")
   set(CPACK_GENERATOR DragNDrop)
@@ -135,4 +139,8 @@ set(CPACK_STRIP_FILES ON)  # the program's debug information stays in the build 
 # on come inside the package (lib/quillmere), so dpkg-shlibdeps cannot be asked.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libgtk-3-0 (>= 3.24), libwebkit2gtk-4.1-0 (>= 2.40), libcurl4, libzip4, libcpp-httplib0.11")
+# ggml's Vulkan backend (with its Vulkan loader) comes inside the package too; it
+# reaches the GPU through the system's Vulkan driver. Without one the model loads on
+# the processor.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mesa-vulkan-drivers | vulkan-icd")
 include(CPack)

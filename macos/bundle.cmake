@@ -6,6 +6,8 @@
 #                 backends built in
 #   LIBRARY_DIRS  where the libraries that the program links lie (Homebrew's folders)
 #   ENTITLEMENTS  the hardened runtime's entitlements (macos/Quillmere.entitlements)
+#   SIGNING_IDENTITY  codesign's identity: "-" (ad hoc) or a Developer ID Application
+#                 certificate in the keychain (QUILLMERE_SIGNING_IDENTITY)
 #
 # 1. ggml's backend modules go into Contents/Frameworks, where the program loads them
 #    from (host/packaging.cpp), since ggml's own folder is that of the build machine.
@@ -14,9 +16,15 @@
 #    names) to point at the copy.
 # 3. LSMinimumSystemVersion is raised to the newest macOS that any bundled file was
 #    built for: Homebrew builds its bottles for the macOS they are installed on.
-# 4. Each library is signed ad hoc, then the bundle with the hardened runtime.
+# 4. Each library is signed, then the bundle with the hardened runtime: ad hoc by
+#    default, which runs on the Mac that built it (and elsewhere only once the user
+#    allows it, README.md); with a Developer ID, with a secure time stamp, ready for
+#    notarisation.
 include(BundleUtilities)
 
+if(NOT DEFINED SIGNING_IDENTITY OR SIGNING_IDENTITY STREQUAL "")
+  set(SIGNING_IDENTITY "-")
+endif()
 foreach(needed APP LIBRARY_DIRS ENTITLEMENTS)
   if(NOT DEFINED ${needed})
     message(FATAL_ERROR "bundle.cmake needs ${needed}")
@@ -71,13 +79,21 @@ if(needs_newest)
 endif()
 
 # 4. Signing. Rewriting install names has voided the libraries' own signatures, and
-# Apple silicon runs no unsigned code.
+# Apple silicon runs no unsigned code. Notarisation wants a secure time stamp, which
+# an ad hoc signature cannot have.
+if(SIGNING_IDENTITY STREQUAL "-")
+  set(time_stamp --timestamp=none)
+  set(signed_as "ad hoc")
+else()
+  set(time_stamp --timestamp)
+  set(signed_as "by \"${SIGNING_IDENTITY}\"")
+endif()
 file(GLOB nested LIST_DIRECTORIES false "${frameworks}/*")
 foreach(file ${nested})
-  execute_process(COMMAND codesign --force --sign - --timestamp=none "${file}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND codesign --force --sign "${SIGNING_IDENTITY}" ${time_stamp} "${file}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-execute_process(COMMAND codesign --force --sign - --timestamp=none --options runtime
+execute_process(COMMAND codesign --force --sign "${SIGNING_IDENTITY}" ${time_stamp} --options runtime
     --entitlements "${ENTITLEMENTS}" "${APP}"
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND codesign --verify --strict --verbose=1 "${APP}" COMMAND_ERROR_IS_FATAL ANY)
-message(STATUS "Quillmere.app: libraries bundled, signed ad hoc with the hardened runtime")
+message(STATUS "Quillmere.app: libraries bundled, signed ${signed_as} with the hardened runtime")
