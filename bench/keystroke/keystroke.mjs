@@ -132,6 +132,9 @@ async function typeAndMeasure(page, cdp, id, keys, paceMs) {
         key = { pressed: event.timeStamp, scriptStart: performance.now() };
       }, { capture: true });
       window.addEventListener('input', () => {
+        if (key) key.handlersStart = performance.now();
+      }, { capture: true });
+      window.addEventListener('input', () => {
         if (!key) return;
         const measured = key;
         key = null;
@@ -142,6 +145,7 @@ async function typeAndMeasure(page, cdp, id, keys, paceMs) {
             measured.frameEnd = performance.now();
             window.keystrokes.push({
               script: measured.scriptEnd - measured.scriptStart,
+              handlers: measured.scriptEnd - measured.handlersStart,
               rendering: measured.frameEnd - measured.frameStart,
               toFrame: measured.frameEnd - measured.pressed,
             });
@@ -180,7 +184,7 @@ function rowOf(label, words, pace, { keys, checkPassMs }) {
   return {
     label, words, pace,
     toFrame: percentile(of('toFrame'), 50), toFrameP95: percentile(of('toFrame'), 95),
-    script: percentile(of('script'), 50), rendering: percentile(of('rendering'), 50),
+    script: percentile(of('script'), 50), handlers: percentile(of('handlers'), 50), handlersP95: percentile(of('handlers'), 95), rendering: percentile(of('rendering'), 50),
     work: percentile(work, 50), workP95: percentile(work, 95),
     checkPassMs,
   };
@@ -214,20 +218,21 @@ async function main() {
   }
 
   const line = (cells, widths) => cells.map((cell, i) => String(cell)[i < 3 ? 'padEnd' : 'padStart'](widths[i])).join(' ');
-  const widths = [13, 7, 12, 9, 9, 8, 8, 9, 9, 7, 5, 6];
+  const widths = [13, 7, 12, 9, 9, 8, 8, 9, 8, 8, 9, 7, 5, 6];
   const ms = (value) => value.toFixed(1);
   console.log(`Keys typed in SUBJECTIVE, Chromium at ${SLOWDOWN}x CPU slowdown, ${KEYS} keys per row, times in ms (medians unless p95)`);
-  console.log(line(['field', 'words', 'pace', 'key>frame', 'p95', 'script', 'render', 'key work', 'p95', 'target', '', 'checks'], widths));
+  console.log(line(['field', 'words', 'pace', 'key>frame', 'p95', 'script', 'page js', 'p95', 'render', 'key work', 'p95', 'target', '', 'checks'], widths));
   let missed = false;
   for (const row of rows) {
     const ok = row.workP95 < TARGET_MS;
     if (row.label === 'note section') missed ||= !ok;
-    console.log(line([row.label, row.words, row.pace, ms(row.toFrame), ms(row.toFrameP95), ms(row.script), ms(row.rendering), ms(row.work), ms(row.workP95),
+    console.log(line([row.label, row.words, row.pace, ms(row.toFrame), ms(row.toFrameP95), ms(row.script), ms(row.handlers), ms(row.handlersP95), ms(row.rendering), ms(row.work), ms(row.workP95),
       `< ${TARGET_MS}`, ok ? 'ok' : 'OVER', row.checkPassMs ? row.checkPassMs.toFixed(0) : '<50'], widths));
   }
   console.log([
     'key>frame: from the key event to the end of the next frame (includes waiting for that frame and the browser\'s own text handling).',
-    'script: the page\'s handlers for the key; render: style, layout and paint of the next frame; key work = script + render, against the target.',
+    'script: from the key event to the end of its input handlers, the browser\'s own editing included; page js: the page\'s input handlers alone;',
+    'render: style, layout and paint of the next frame; key work = script + render, against the target.',
     'checks: the longest task after typing paused, when the checks run in idle time (<50: no long task). Plain field: the same text, no checks.',
   ].join('\n'));
   process.exitCode = missed ? 1 : 0;
