@@ -8,9 +8,12 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <regex>
+#include <string>
 
 namespace quillmere {
 namespace {
@@ -23,6 +26,15 @@ using testing::write_text;
 const std::string BANNER =
     "\n======================================\n  Quillmere\n  Running at http://localhost:5001\n"
     "  Press Ctrl+C to stop\n======================================\n\n";
+
+// The running system's name as uname gives it, in lower case: linux, darwin.
+std::string system_name() {
+    utsname host{};
+    if (uname(&host) != 0) return "unknown";
+    std::string name = host.sysname;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -42,7 +54,8 @@ TEST_F(ProgramTest, StartsWithItsEntriesAndBannerAndEndsOnEachSignal) {
         const auto messages = program.log_messages();
         ASSERT_GE(messages.size(), 4u);
         EXPECT_EQ(messages[0], std::string(60, '='));
-        EXPECT_TRUE(std::regex_match(messages[1], std::regex(R"(Quillmere starting \| cxx=\d+\.\d+\.\d+ \| platform=linux)")))
+        EXPECT_TRUE(std::regex_match(messages[1], std::regex(R"(Quillmere starting \| cxx=\d+\.\d+\.\d+ \| platform=)" +
+                                                             system_name())))
             << messages[1];
         EXPECT_EQ(messages[2], "frozen=False | executable=" + std::filesystem::canonical(QUILLMERE_BINARY).string());
         EXPECT_EQ(messages.back(), "shutdown: hard-exit");
