@@ -7,8 +7,8 @@
 
 import { CPT_TIME_RULES } from './catalog.mjs';
 import {
-  copiedDiagnoses, deniedFacets, deniedRisks, instrumentMentions, measureTitles, minutesOfText, riskStatements, instrumentsFor, leadingNumber,
-  namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoresOf, sentencesOf, statedCptCodes,
+  affirmedFacets, copiedDiagnoses, deniedFacets, deniedRisks, instrumentMentions, measureTitles, minutesOfText, riskStatements, instrumentsFor, leadingNumber,
+  namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
 import { clauseAt, clausesOf, contextOf, earlierBefore, isCurrent } from './context.mjs';
@@ -19,7 +19,7 @@ const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
 
 const minutesOf = (duration) => minutesOfText(duration);
 const FUTURE = /\b(?:will|next|return(?:s|ing)?|RTC|follow[-\s]?up|weekly|biweekly|every|schedul\w*|upcoming|future|plan(?:s|ned)?)\b/i;
-const THIS_SESSION = /\b(?:today|today's|this session|session length|session duration|session time|session(?=\s+\d))\b/i;
+const THIS_SESSION = /\b(?:today|today's|this session|session length|session duration|session time|time in session|(?:total|face[-\s]to[-\s]face|contact|service|psychotherapy) time|duration|session(?=\s+\d))\b/i;
 
 function describeRange(rule) {
   return rule.max === Infinity ? `${rule.min} minutes or more` : `${rule.min}–${rule.max} minutes`;
@@ -165,19 +165,21 @@ function flag(unit, id, field, message) {
 function personBeside(text, number, people) {
   let best = null;
   let bestDistance = Infinity;
-  const lower = text.toLowerCase();
   const numberEnd = number.start + String(number.value).length;
   for (const person of people) {
-    const who = person.who.toLowerCase();
-    const before = lower.lastIndexOf(who, number.start);
-    if (before >= 0 && before + who.length <= number.start && /^[\s:=,-]*$/.test(text.slice(before + who.length, number.start))) {
-      const distance = number.start - before - who.length;
+    // The person's name or initials as a whole word: "D" is not the d of "scored".
+    const who = new RegExp(`(?<![\\w.])${person.who.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![\\w])`, 'gi');
+    for (const match of text.slice(Math.max(0, number.start - 40), number.start).matchAll(who)) {
+      const end = Math.max(0, number.start - 40) + match.index + match[0].length;
+      if (!/^[\s:=,-]*(?:(?:scored|scores|had|has|was|is|at|with|rated|gave|endorsed)\s+(?:(?:a|an)\s+)?(?:score\s+of\s+)?)?$/i.test(text.slice(end, number.start))) continue;
+      const distance = number.start - end;
       if (distance < bestDistance) { best = person; bestDistance = distance; }
     }
-    const after = lower.indexOf(who, numberEnd);
-    if (after >= 0 && /^\s*(?:\([^)]{0,20}\)\s*)?(?:for|by)\s+(?:partner\s+)?$/i.test(text.slice(numberEnd, after)) && after - numberEnd < bestDistance) {
+    const after = text.slice(numberEnd, numberEnd + 40);
+    const named = new RegExp(`^\\s*(?:\\([^)]{0,20}\\)\\s*)?(?:for|by)\\s+(?:partner\\s+)?${who.source}`, 'i').exec(after);
+    if (named && named[0].length < bestDistance) {
       best = person;
-      bestDistance = after - numberEnd;
+      bestDistance = named[0].length;
     }
   }
   return best;
@@ -253,6 +255,13 @@ export function scoreFlags(record, sections) {
       flags.push(flag(unit, 'score-mismatch', value !== null ? 'Assessment scores' : 'Scratch notes',
         `The note gives ${mention.name} as ${mention.score}; ${source}.`));
     }
+    const known = (start, end) => mentions.some((mention) => mention.start < end && mention.end > start);
+    for (const scored of scoredAbbreviations(unit.text)) {
+      if (known(scored.start, scored.end) || reported.has(scored.name)) continue;
+      if (measureBacked({ title: scored.name, abbreviation: scored.name }) || !current(scored.start, scored.end)) continue;
+      reported.add(scored.name);
+      flags.push(flag(unit, 'instrument-not-administered', 'Assessment scores', `${scored.name} was not administered according to the session form.`));
+    }
     for (const measure of measureTitles(unit.text)) {
       if (mentions.some((mention) => mention.start < measure.end && mention.end > measure.start)) continue;
       if (measureBacked(measure) || !current(measure.start, measure.end)) continue;
@@ -274,9 +283,11 @@ export function sessionFactFlags(record, sections) {
   const duration = textOf(record.duration);
   const minutes = minutesOf(record.duration);
   for (const unit of sentenceUnits(sections)) {
-    // PLAN speaks of sessions to come unless it names this one.
-    if (unit.section === 'p' && (FUTURE.test(unit.text) || !THIS_SESSION.test(unit.text))) continue;
-    for (const stated of statedDurations(unit.text)) {
+    // PLAN speaks of sessions to come unless a clause of it names this one
+    // and nothing to come ("Next: 2 wks - Time in session: 50 min").
+    const texts = unit.section !== 'p' ? [unit.text]
+      : clausesOf(unit.text).map((clause) => clause.text).filter((text) => !FUTURE.test(text) && THIS_SESSION.test(text));
+    for (const stated of new Set(texts.flatMap(statedDurations))) {
       if (duration === '') {
         flags.push(flag(unit, 'duration-unrecorded', 'Duration', `The note states a ${stated}-minute session; the session form records no duration.`));
       } else if (minutes !== null && stated !== minutes) {
@@ -309,8 +320,9 @@ const ABOVE_LOW = /\b(?:moderate|high|severe|imminent|elevated)\b/i;
 const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|couple of) (?:days?|weeks?) ago|this (?:week|month)|past (?:week|month|two weeks)|since (?:the )?last session|recently)\b/i;
 // Words that make a risk word part of talk about risk rather than a finding:
 // "suicide risk is low", "the SI screen", "safety plan for SI".
-const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|without|negative|absent)\b/i;
+const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|without|negative|neg|absent)\b/i;
 const ABOUT_RISK = /\b(?:risk|screen(?:ing|ed|er)?|assess(?:ment|ed|ing)?|protocol|lifeline|hotline|crisis line|prevention|precautions?|inquir(?:y|ed)|asked about|explored|discussed|safety plan\w*|if|should|emerg\w*|return\w*|arise\w*|warning signs?)\b/i;
+const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed)|reports?|reported|disclos(?:es|ed)|describ(?:es|ed)|experienc(?:es|ed|ing)|having|with)\s+(?:(?:some|current|ongoing|new|recent|passive|active|intermittent|fleeting|occasional|brief|daily|frequent|worsening|increased|renewed)\s+)*$/i;
 const FACET_FIELDS = { intent: 'intent_to_act', plan: 'plan_to_act', means: 'means_to_act' };
 const FACET_LABELS = { intent: 'intent to act', plan: 'plan to act', means: 'means to act' };
 // A facet field that states the facet is there ("Endorsed", "Specific plan",
@@ -423,17 +435,36 @@ export function riskStatementFlags(record, sections) {
     for (const statement of riskStatements(unit.text)) {
       if (statement.denied || statement.narrowed || denied.has(statement.kind)) continue;
       const entry = evidence[statement.kind];
-      if (!entry.denied || entry.affirmed || entry.ever) continue;
-      const around = unit.text.slice(Math.max(0, statement.start - 30), statement.end + 30);
+      // A history the record holds backs no statement of today.
+      if (!entry.denied || entry.affirmed || entry.recent) continue;
       clauses ??= clausesOf(unit.text);
       const clause = clauseAt(clauses, statement.start);
-      const negated = NEGATION.test(clause.text.slice(0, statement.start - clause.start));
-      if (negated || ABOUT_RISK.test(around) || !current(statement.start, statement.end)) continue;
+      const from = statement.start - clause.start;
+      const before = clause.text.slice(0, from);
+      const negated = NEGATION.test(before);
+      // Talk about risk ("suicide risk is low", "the SI screen") states none,
+      // unless the client is said to endorse it ("endorses passive SI").
+      const around = clause.text.slice(Math.max(0, from - 30), statement.end - clause.start + 30);
+      const endorsed = ENDORSED_BEFORE.test(before);
+      if (negated || (!endorsed && ABOUT_RISK.test(around)) || !current(statement.start, statement.end)) continue;
       stated.add(statement.kind);
     }
     if (stated.size > 0) {
       flags.push(flag(unit, 'risk-contradiction', 'Safety assessment',
         `The note says the client reported ${joinWords([...stated].map((kind) => RISK_KINDS[kind]))}, but the record states that the client denied ${stated.size === 1 ? 'it' : 'them'}.`));
+    }
+    // Intent or a plan the note says the client voiced, where the safety
+    // assessment records it as denied.
+    const facetDenied = [];
+    for (const { facet, kind, start, end } of affirmedFacets(unit.text)) {
+      if (!current(start, end)) continue;
+      const field = FACET_FIELDS[facet];
+      const area = areas.find((candidate) => riskKindOfArea(candidate.area) === kind && /^(?:no\b|none|denie[sd]|den(?:y|ies)|negative)/i.test(textOf(candidate[field])));
+      if (area && !facetDenied.some((other) => other.area === area && other.facet === facet)) facetDenied.push({ facet, area });
+    }
+    if (facetDenied.length > 0 && stated.size === 0) {
+      flags.push(flag(unit, 'risk-contradiction', 'Safety assessment',
+        `The note says the client reported ${joinWords(facetDenied.map(({ facet }) => FACET_LABELS[facet]))}, but the safety assessment records ${joinWords(facetDenied.map(({ facet, area }) => `${FACET_LABELS[facet]} for ${textOf(area.area)} as "${textOf(area[FACET_FIELDS[facet]])}"`))}.`));
     }
     if (contradicted.length > 0) continue;
     // A narrower denial the safety assessment contradicts: "denied suicidal intent" against intent "Endorsed".

@@ -193,6 +193,39 @@ export function measureTitles(text) {
   return titles;
 }
 
+// Abbreviations of capitals that are no measure: codes, units, times, vital
+// signs, credentials, diagnoses, modalities and words written in capitals.
+const NOT_A_MEASURE_NAME = new Set(('CPT ICD DSM BMI BP HR RR GPA SAT ACT IQ DOB MRN SUDS SUD VOC ETOH THC CBD AM PM EST PST CST MST EDT PDT CDT '
+  + 'HW RTC ED ER OB PCP IOP PHP AA NA VA ADHD PTSD OCD GAD MDD ASD BPD SI HI NSSI CBT DBT EMDR ERP PMR FBT MI COVID HIV LGBTQ USA UK '
+  + 'II III IV TV IEP SSRI SNRI MAT LOC ID FMLA ADA SSDI SSI ZIP NP MD PHD LCSW LPC LMFT PSYD RN MSW OT PT CEO IT ICU GP ENT MRI CT EEG '
+  + 'EKG ECG BAC GI UTI STD STI OTC PRN BID TID QID QHS MG ML LB LBS KG FT OZ TSH LDL HDL WBC NOT AND THE PLAN GOAL GOALS NOTE NEXT '
+  + 'TIME DATE RISK SAFETY DX RX TX HX SX FX CL NO YES ALL WEEK DAY DAYS SOAP DAP BIRP MSE').split(/\s+/));
+// An abbreviation with a score beside it: "PANSS total was 58", "SCOFF 4/5",
+// "RDAS: D 44", "scored 8 on the AQ-10". Three capitals or more, or two
+// with a number after a hyphen.
+const ABBREVIATION = '[A-Z]{2,}[a-z]?(?:[-‐‑][A-Z0-9]{1,4})*';
+const SCORED_AFTER = new RegExp(`(?<![\\w-])(${ABBREVIATION})(?![\\w-])(?=\\s*(?:(?:total|score|global|sum)\\s*)?(?:(?:was|of|=|:|-)\\s*)?(?:[A-Z](?:\\.[A-Z])*\\.?\\s+)?\\d+(?:\\.\\d+)?(?!\\s*(?:%|minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|drinks?|mg|am|pm|x\\b)|[.)]\\s*[A-Z(]|[:\\d]))`, 'g');
+const SCORED_BEFORE = new RegExp(`\\d+(?:\\.\\d+)?\\s*(?:(?:\\/|out of)\\s*\\d+\\s*)?(?:points?\\s+)?on\\s+(?:the\\s+|an?\\s+|(?:his|her|their)\\s+)?(${ABBREVIATION})(?![\\w-])`, 'g');
+
+// The abbreviations a text gives a score for, outside the known names:
+// [{ name, start, end }].
+export function scoredAbbreviations(sourceText) {
+  const found = [];
+  if (!/[A-Z]{2}/.test(sourceText)) return found;
+  const text = digitsForWords(sourceText);
+  for (const pattern of [SCORED_AFTER, SCORED_BEFORE]) {
+    for (const match of text.matchAll(pattern)) {
+      const name = match[1];
+      const letters = name.replace(/[^A-Za-z]/g, '');
+      if (NOT_A_MEASURE_NAME.has(name.split(/[-‐‑]/)[0].toUpperCase()) || NOT_A_MEASURE_NAME.has(letters.toUpperCase())) continue;
+      if (letters.length < 3 && !/[-‐‑]\d/.test(name)) continue;
+      const start = match.index + match[0].lastIndexOf(name);
+      if (!found.some((other) => other.start === start)) found.push({ name, start, end: start + name.length });
+    }
+  }
+  return found;
+}
+
 // The record's scores that count: present values, as text.
 export function scoresOf(record) {
   const scores = record?.assessment_scores;
@@ -227,11 +260,20 @@ const WINDOW = 70;
 
 // The numbers of `text` that may be today's score, in order, skipping units,
 // item numbers, changes and earlier scores. `text` has its number words as digits.
+// Where the earlier figures of a run begin: "up from 33 and 36 last month",
+// "(last month 33 / 36)", "(33 and 36 a month ago)". Every number after it is
+// an earlier one, until a word of today.
+const EARLIER_RUN = /\b(?:up from|down from|from|compared (?:with|to)|versus|vs\.?|previously|last (?:week|month|session|time|visit))\b|\((?=[^()]{0,40}\b(?:last|previous|prior|ago|intake|baseline|was|before|earlier|initial|at (?:session|visit) \d+|at (?:the )?start)\b)/i;
+const TODAY_AFTER = /\b(?:today|now|this session|currently)\b/i;
+
 function candidateScores(text) {
   const change = CHANGE.exec(text) || ARROW.exec(text);
   if (change) return [{ value: Number(change[2]), at: change.index + change[0].lastIndexOf(change[2]) }];
   const numbers = [];
+  const earlier = EARLIER_RUN.exec(text);
+  const earlierFrom = earlier && !TODAY_AFTER.test(text.slice(earlier.index)) ? earlier.index : Infinity;
   for (const match of text.matchAll(NUMBER)) {
+    if (match.index > earlierFrom && numbers.length > 0) break;
     const before = text.slice(Math.max(0, match.index - 24), match.index);
     const after = text.slice(match.index + match[1].length, match.index + match[0].length + 40);
     if (/[\d.A-Za-z]$/.test(before) || /^\.?\d/.test(after)) continue;
@@ -271,9 +313,13 @@ function headsOf(instrument) {
   if (!headsCache.has(instrument)) {
     const heads = new Set(FULL_NAME_HEADS[instrument.knownName] || []);
     for (const name of [instrument.name, instrument.knownName, ...(instrument.recordNames || [])].filter(Boolean)) {
-      for (const part of name.replace(/[()]/g, ' ').split(/\s+/)) {
-        const head = /^[A-Za-z]+/.exec(part);
-        if (head) heads.add(head[0].toLowerCase());
+      // A one-letter head ("C" of C-SSRS, "K" of K10) would pass nearly any
+      // text: the next part's letters stand for it, or the letter with its digits.
+      for (const part of name.replace(/[()]/g, ' ').split(/[\s‐‑–-]+/)) {
+        const head = /^([A-Za-z]+)(\d*)/.exec(part);
+        if (!head) continue;
+        if (head[1].length >= 2) heads.add(head[1].toLowerCase());
+        else if (head[2]) for (const joint of ['', ' ', '-']) heads.add(`${head[1]}${joint}${head[2]}`.toLowerCase());
       }
     }
     headsCache.set(instrument, [...heads]);
@@ -348,7 +394,7 @@ export function instrumentMentions(sourceText, instruments) {
 
 // ----- Session length, billing code, diagnoses -----
 
-const SESSION_NOUN = '(?:session|visit|appointment|evaluation|assessment|consultation|meeting|encounter|intake|contact|call|psychotherapy|therapy|counsell?ing)';
+const SESSION_NOUN = '(?:session|visit|appointment|evaluation|assessment|consultation|meeting|encounter|intake|contact|call|psychotherapy|therapy|counsell?ing|follow[-\\s]?up|f\\/u|check[-\\s]?in|telehealth|sitting)';
 // Words that make a length another activity's: "a 10-minute breathing
 // exercise during the session", "a 5-minute mindfulness session each evening".
 const ACTIVITY = /(?<![\w-])(?:during|in|within|of|at|before|after|into|exercises?|practices?|activit(?:y|ies)|breaks?|tasks?|scripts?|recordings?|meditations?|mindfulness|breathing|relaxation|grounding|audio|walks?|drives?|homework|yoga|journaling|visuali[sz]ation|body scan|imagery|video clip|worry time|scheduled worry)(?![\w-])/i;
@@ -356,15 +402,15 @@ const ABOUT = '(?:(?:approximately|about|around|roughly|nearly|a total of|an est
 const UNIT = '(?:minutes?|mins?\\.?|(?<hours>hours?|hrs?\\.?))';
 const DURATION_PATTERNS = [
   // "a 50-minute individual psychotherapy session", "a 90-minute initial diagnostic evaluation"
-  new RegExp(`(?<![\\d.])(?<n>\\d{1,3}(?:\\.\\d)?)[-\\s]?${UNIT}(?<between>(?:[-\\s]+[\\w'/&-]+){0,4}?)[-\\s]+${SESSION_NOUN}s?\\b`, 'gi'),
+  new RegExp(`(?<![\\d.])(?<n>\\d{1,3}(?:\\.\\d)?)[-\\s]?${UNIT}(?<between>(?:[-\\s]+(?!\\d)[\\w'/&-]+){0,4}?)[-\\s]+${SESSION_NOUN}s?\\b`, 'gi'),
   // "the session lasted 45 minutes", "Total face-to-face time was 75 minutes", "Duration: 50 min"
   new RegExp(`\\b(?:session|visit|appointment|evaluation|meeting|encounter|contact|call|(?:face[-\\s]to[-\\s]face|total|session|psychotherapy|therapy|service|contact) time|duration|length)\\b(?<between>[^.;]{0,40}?)(?:\\b(?:lasted|ran|was|were|is|totall?ed|of|spanned|took)\\b|:|=)\\s*${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
   // "met with the clinician via video for 50 minutes"
   new RegExp(`\\b(?:met|meet|seen|saw|conducted|held|provided|spent|engaged|participated|attended|completed|was in session|were in session)\\b(?<between>[^.;]{0,50}?)\\bfor\\s+${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
 ];
 
-const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|phone|telephone|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen)\b/i;
-const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|session|visit|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=\\s*(?:[.,;)]|$))`, 'gi');
+const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|phone|telephone|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time)\b/i;
+const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|session|visit|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=\\s*(?:[.,;()]|$))`, 'gi');
 
 // The session lengths a sentence states, in minutes: a length found by its
 // unit and its context, this session's and not another activity's, an earlier
@@ -401,7 +447,7 @@ export function statedDurations(sourceText) {
 // "fifty"; null for anything else ("45-50", "about an hour").
 export function minutesOfText(duration) {
   const typed = digitsForWords(String(duration ?? '')).trim();
-  const match = /^(\d{1,3}(?:\.\d+)?)\s*(?:(minutes?|mins?\.?|m)|(hours?|hrs?\.?|h))?$/i.exec(typed);
+  const match = /^(?:(?:approximately|approx\.?|about|around|roughly|~|ca\.?)\s*)?(\d{1,3}(?:\.\d+)?)\s*(?:(minutes?|mins?\.?|m)|(hours?|hrs?\.?|h))?$/i.exec(typed);
   if (!match) return null;
   const value = Number(match[1]) * (match[3] ? 60 : 1);
   return Number.isInteger(value) ? value : null;
@@ -503,6 +549,16 @@ const RISK_TERMS = [
   // "thoughts of harming self or others": the others are the homicidal part.
   { kind: 'hi', pattern: /(?<=\b(?:harm(?:ing)?|hurt(?:ing)?|injur(?:e|ing))\s+(?:self|(?:him|her|them|my|one)sel(?:f|ves))\s+(?:or|and|\/)\s+)others\b/gi, quick: /others/i },
   { kind: 'nssi', pattern: /\b(?:self[-\s]?)?(?:cutting|burning|scratching)(?:\s+(?:him|her|them)sel(?:f|ves))?\b(?!\s+(?:back|down|out|off|up|ties|corners|class(?:es)?|school|work|hours|costs|the|of|in|through|into|a|an|his|her|their|my|food|sugar|carbs|calories|alcohol|drinking|caffeine|edge|boards?|wood|paper|hair|grass|sensation|pain|question)\b)/gi, quick: /cutting|burning|scratching/i },
+  // Urges or acts of cutting without "self", and cutting a part of the body:
+  // "urges to cut this week", "cutting his forearm".
+  { kind: 'nssi', pattern: /\b(?:urges?|thoughts?|impulses?)\s+(?:to|of|about)\s+(?:cut(?:ting)?|burn(?:ing)?|scratch(?:ing)?|self[-\s]?harm(?:ing)?)\b/gi, quick: /urge|thought|impulse/i },
+  { kind: 'nssi', pattern: /\b(?:cut|cutting|burned|burning|scratched|scratching|carved|carving)\s+(?:(?:his|her|their|my)\s+)?(?:(?:left|right|upper|inner)\s+)?(?:fore)?(?:arms?|wrists?|thighs?|legs?|skin|stomach|hips?|ankles?)\b/gi, quick: /cut|burn|scratch|carv/i },
+  // Shorthand in lower case, straight after a denial: "denies si.", "neg si/hi".
+  ...[['si', 'si'], ['hi', 'hi'], ['nssi', 'nssi']].map(([kind, name]) => ({
+    kind,
+    pattern: new RegExp(`(?<=\\b(?:den(?:y|ies|ied|ying)|no|neg(?:ative)?(?:\\s+for)?)\\s+(?:(?:current|active|passive|any)\\s+)?(?:(?:si|hi|nssi)\\s*(?:[/,&]|and|or)\\s*)*)${name}\\b`, 'g'),
+    quick: new RegExp(`\\b${name}\\b`),
+  })),
   { kind: 'hi', pattern: /\bHI\b/g, quick: /HI/ },
   { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi, quick: /homicid/i },
   { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi, quick: /thoughts|urges|intent/i },
@@ -516,8 +572,8 @@ const RISK_TERMS = [
 // The risk words of a text, longest first where they overlap:
 // [{ kind, start, end }] in text order.
 // Quick tests: a text without any of these words holds no risk word.
-const ANY_RISK_CAPITALS = /SI|HI|NSSI/;
-const ANY_RISK_WORD = /suicid|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|punch|hit|attack|strang|shoot|stab|beat|injur|urge|fantas|imag|pictur|thought/i;
+const ANY_RISK_CAPITALS = /SI|HI|NSSI|\b(?:si|hi|nssi)\b/;
+const ANY_RISK_WORD = /suicid|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought/i;
 const ANY_RISK_TERM = { test: (text) => ANY_RISK_CAPITALS.test(text) || ANY_RISK_WORD.test(text) };
 
 const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern, quick }) => ({ owner: kind, pattern, quick })));
@@ -540,7 +596,7 @@ export function riskKindOfArea(areaName) {
   return terms.length > 0 ? terms[0].kind : null;
 }
 
-const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|negative for|without|free (?:of|from)|absence of|nor|neither|(?:did|does|do) not (?:report|endorse|express|disclose|describe|acknowledge|indicate|voice|present with|have|experience)|not endorsing|never)\b/gi;
+const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|neg(?:ative|\.)? for|without|free (?:of|from)|absence of|nor|neither|(?:did|does|do) not (?:report|endorse|express|disclose|describe|acknowledge|indicate|voice|present with|have|experience)|not endorsing|never)\b/gi;
 // What may stand between a denial and the risk it denies: fillers, the facets
 // of the same statement, and other risk words (masked as "§"). Anything else
 // ("active", "a history of", "a plan for", "but reported") breaks the link;
@@ -554,6 +610,8 @@ const RISK_WINDOW = 90;
 // How far back a denial reaches: the whole life ("no history of", "never"),
 // or a stretch of time ("over the past month", "since the last session").
 const NOW = /\b(?:today|currently|current|now|at present|presently|this session|in session)\b/i;
+// "current or past", "now or ever": the whole life, today included.
+const NOW_AND_PAST = /\b(?:current|present|now|recent)\s*(?:,\s*|\s+(?:or|and|\/)\s+|\/)(?:any\s+)?(?:past|prior|previous|lifetime|historical|history|hx|ever)\b|\b(?:past|prior|previous|lifetime|history of)\s*(?:\s+(?:or|and)\s+|\/)(?:current|present|recent)\b|\b(?:ever|at any time)\b/i;
 const LIFETIME = /\b(?:history|hx|lifetime|ever|never|at any time|any past|any prior|any previous)\b/i;
 const PERIOD = /\b(?:(?:over|in|during|for|within) the (?:past|last|previous) (?:\w+ )?(?:days?|weeks?|months?|year)|since (?:the )?(?:last|previous) (?:session|visit|appointment)|(?:this|past) (?:week|month))\b/i;
 
@@ -604,7 +662,7 @@ export function riskStatements(sentence) {
     const narrowedBefore = !denied && /\b(?:active|passive|a history of|history of|past|prior)\s*$/i.test(masked.slice(Math.max(0, start - 20), start))
       && /\b(?:den(?:y|ies|ied|ying)|no|without|negative for)\b/i.test(masked.slice(Math.max(0, start - RISK_WINDOW), start));
     const scopeText = `${masked.slice(Math.max(0, start - RISK_WINDOW), start).split(/;|\bbut\b|\bwhereas\b/).at(-1)} ${text.slice(end, end + 50).split(/[;.]|\bbut\b/)[0]}`;
-    const scope = !denied ? null : NOW.test(scopeText) ? 'current' : LIFETIME.test(scopeText) ? 'lifetime' : PERIOD.test(scopeText) ? 'period' : 'current';
+    const scope = !denied ? null : NOW_AND_PAST.test(scopeText) ? 'lifetime' : NOW.test(scopeText) ? 'current' : LIFETIME.test(scopeText) ? 'lifetime' : PERIOD.test(scopeText) ? 'period' : 'current';
     for (const term of group) {
       statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore, scope });
     }
@@ -623,6 +681,9 @@ export function deniedRisks(sentence) {
 
 const FACET_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|not endorsing|did not (?:report|endorse|express))\s+(?:(?:any|a|an|having|reporting|current|active|specific|clear|(?:suicidal|homicidal|self-harm)(?:\s+or\s+(?:suicidal|homicidal))?)\s+)*((?:intent|intentions?|plans?|means)(?:\s*(?:,|or|and|\/|nor)\s*(?:(?:an?|any)\s+)?(?:intent|intentions?|plans?|means))*)(?:\s+(?:to\s+act|for\s+suicide|to\s+harm))?\b/gi;
 
+// "Intent: denied", "Plan - none": a facet's label line.
+const FACET_LABEL_DENIAL = /\b(intent(?:ions?)?|plans?|means)(?:\s+to\s+act)?\s*(?:[:=–—-]|\bwas\b|\bis\b)\s*(?:den(?:ied|ies|y)|none|no|neg(?:ative)?|absent)\b/gi;
+
 // The facets of risk (intent, plan) a sentence denies: [{ facet, kind, start }],
 // `kind` the risk the denial is about (the nearest risk word, or suicidal
 // ideation when none is named).
@@ -638,6 +699,36 @@ export function deniedFacets(sentence) {
       if (new RegExp(`\\b${facet}`, 'i').test(match[1])) facets.push({ facet, kind, start: match.index, end: match.index + match[0].length });
     }
   }
+  for (const match of text.matchAll(FACET_LABEL_DENIAL)) {
+    const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index));
+    const facet = ['intent', 'plan', 'means'].find((name) => match[1].toLowerCase().startsWith(name));
+    if (!facets.some((other) => other.start <= match.index && other.end > match.index)) {
+      facets.push({ facet, kind: near.length > 0 ? near.at(-1).kind : 'si', start: match.index, end: match.index + match[0].length });
+    }
+  }
+  return facets;
+}
+
+const FACET_AFFIRMED = /\b(?:endors(?:e[sd]?|ing)|reports?|reported|reporting|express(?:es|ed)|admit(?:s|ted)|acknowledg(?:es|ed)|describ(?:es|ed)|voic(?:es|ed)|has|had|with)\s+(?:(?:some|an?|any|clear|active|current|specific|a\s+specific|a\s+vague|vague|definite|the)\s+)*(intent(?:ions?)?|plans?)\s+(?:to\s+(?:act|die|end|kill|harm|hurt|use|overdose|take)|for\s+suicide|of\s+suicide|on\s+(?:the|these|those|her|his|their))\b/gi;
+const FACET_AFFIRMED_WITHOUT_OBJECT = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed))\s+(?:(?:some|an?|any|clear|active|current|specific|vague|definite)\s+)*(intent(?:ions?)?|plans?)\b/gi;
+
+// The facets of risk a sentence affirms as the client's ("endorsed some
+// intent to act", "admits a plan"): [{ facet, kind, start, end }]. A denial
+// before it in the clause ("denied having any plan") makes it none.
+export function affirmedFacets(sentence) {
+  const text = String(sentence ?? '');
+  const facets = [];
+  if (!/intent|plan/i.test(text)) return facets;
+  for (const pattern of [FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT]) {
+    for (const match of text.matchAll(pattern)) {
+      if (facets.some((other) => other.start === match.index)) continue;
+      const before = text.slice(Math.max(0, match.index - 40), match.index);
+      if (/\b(?:den(?:y|ies|ied|ying)|no|not|never|without|nor)\b[^;,]*$/i.test(before)) continue;
+      const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
+      const named = /homicid|harm others|kill (?:him|her|them)/i.test(match[0]) ? 'hi' : null;
+      facets.push({ facet: /^plan/i.test(match[1]) ? 'plan' : 'intent', kind: named || (near.length > 0 ? near.at(-1).kind : 'si'), start: match.index, end: match.index + match[0].length });
+    }
+  }
   return facets;
 }
 
@@ -648,11 +739,13 @@ export function deniedFacets(sentence) {
 // backed by the modality they belong to.
 const MODALITY_NAMES = {
   'Cognitive Behavioral Therapy (CBT)': [/\bCBT\b(?![-‐]I\b|\s+for\s+insomnia)/g, /\bcognitive[-\s]behaviou?ral\b(?!\s+therapy\s+for\s+insomnia)/gi],
-  'Cognitive restructuring': [/\bcognitive restructuring\b/gi],
+  'Cognitive restructuring': [/\bcog(?:nitive|\.)? restructuring\b/gi],
   'Behavioral activation': [/\bbehaviou?ral activation\b/gi],
   'DBT skills training': [/\bDBT\b/g, /\bdialectical behaviou?r(?:al)? therapy\b/gi, /\bchain analysis\b/gi, /\bDEAR ?MAN\b/g, /\bTIPP\b/g, /\bopposite action\b/gi, /\bradical acceptance\b/gi, /\bwise mind\b/gi],
   'Acceptance and Commitment Therapy (ACT)': [/\bACT\b/g, /\bacceptance and commitment\b/gi],
-  'Motivational interviewing': [/\bmotivational interviewing\b/gi],
+  // "MI" alone is also a heart attack: read as the modality only where it is
+  // put to use ("MI re: ambivalence", "MI techniques", "used MI to explore").
+  'Motivational interviewing': [/\bmotivational interviewing\b/gi, /\bMI\b(?=\s*(?:re:|re\b|regarding|around|about|techniques?|strategies|approach|style|spirit|skills|interventions?|to (?:explore|elicit|build|address|enhance|strengthen|resolve|increase|evoke))|\s+(?:was|were) used)/g],
   'Mindfulness': [/\bmindfulness\b/gi],
   'Psychoeducation': [/\bpsycho-?education(?:al)?\b/gi],
   'Exposure therapy': [/\bexposure (?:therapy|exercises?|hierarchy|work|and response prevention)\b/gi, /\b(?:in vivo|imaginal|prolonged|interoceptive) exposure\b/gi, /\bERP\b/g],
@@ -707,6 +800,8 @@ const PART_OF = {
 };
 const NEGATED_BEFORE = /\b(?:no|not|without|nor|declined|deferred)\s+(?:\S+\s+){0,2}$/i;
 const NEGATED_AFTER = /^\s*(?:status\s*)?(?:[:=–—-]\s*|(?:was|is|were)\s+)?(?:not\s+(?:indicated|needed|required|warranted|used|completed|created|done|provided|conducted|applicable)|none\b|n\/a\b|declined|deferred|not at this time)/i;
+// The clinician's words that a technique named in the sentence was not used today.
+const NOT_TODAY = /\bnot (?:done|used|practi[cs]ed|completed|covered|introduced|started|provided|conducted|reviewed) (?:today|in (?:this )?session|this session)\b/i;
 // In PLAN, a modality counts only where the clause speaks of this session.
 const THIS_SESSION = /\b(?:today|this session|in session|during (?:the|this) session|in today's session)\b/i;
 
@@ -728,8 +823,11 @@ export function namedModalities(text, { clinician = false, planOnly = false } = 
     if (clinician) {
       // The clinician's plans ("start CBT next session") back no use today.
       const sentence = sentenceAround(source, at);
+      if (NOT_TODAY.test(sentence.text)) return false;
       const clause = clauseAt(clausesOf(sentence.text), at - sentence.start);
-      return !contextOf(clause.text, at - sentence.start - clause.start, at - sentence.start - clause.start + match[0].length).hypothetical;
+      const context = contextOf(clause.text, at - sentence.start - clause.start, at - sentence.start - clause.start + match[0].length);
+      // Someone else's therapy ("her therapist uses ACT") backs no use today either.
+      return !context.hypothetical && !context.other;
     }
     const after = source.slice(at + match[0].length, at + match[0].length + 60);
     if (NEGATED_BEFORE.test(source.slice(Math.max(0, at - 40), at)) || NEGATED_AFTER.test(after)) return false;
@@ -759,11 +857,11 @@ const scanModalities = scannerOf(MODALITIES.flatMap((modality) => modalityPatter
 const scanOwnModalities = scannerOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]
   .map((pattern) => ({ owner: modality, pattern }))));
 // Quick test: a text without any of these holds no modality's name.
-const MODALITY_CAPITALS = /CBT|DBT|ACT|EMDR|ERP|EFT|IPT|IFS|PMR|TIPP|MBCT|DEAR|IPSRT/;
+const MODALITY_CAPITALS = /CBT|DBT|ACT|EMDR|ERP|EFT|IPT|IFS|PMR|TIPP|MBCT|DEAR|IPSRT|MI\b/;
 const MODALITY_WORDS = new RegExp(['cognitive', 'behavio', 'dialectical', 'acceptance', 'motivational', 'mindful', 'psycho', 'exposure', 'desensiti', 'solution',
   'supportive', 'grounding', 'relaxation', 'safety plan', 'emotionally', 'interpersonal', 'narrative', 'gottman', 'structural', 'internal family', 'schema',
   'compassion', 'problem', 'play therapy', 'hypno', 'chain analysis', 'opposite action', 'radical', 'wise mind', 'stimulus', 'sleep restriction',
-  'social rhythm', 'eye movement', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
+  'social rhythm', 'eye movement', 'cog', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
 const ANY_MODALITY = { test: (text) => MODALITY_CAPITALS.test(text) || MODALITY_WORDS.test(text) };
 const ANY_OWN_MODALITY = anyOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]));
 

@@ -10,11 +10,12 @@
 // ----- Clauses -----
 
 // A clause ends at a semicolon, a dash between words, before a word of
-// contrast ("but", "however", "although", "whereas", "while", "except"), and
+// contrast ("but", "however", "although", "whereas", "while", "except",
+// "despite"), and
 // before ", and" or ", with" that opens a new subject or a new domain.
-const CLAUSE_BREAK = /;|\s[—–]\s|\s-\s|,?\s(?=(?:but|however|although|though|whereas|while|except|yet)\b)|,\s*(?=and\s+(?:the client|the clinician|she|he|they|client|clinician)\b)/gi;
+const CLAUSE_BREAK = /;|\s[—–]\s|\s-\s|,?\s(?=(?:but|however|although|though|whereas|while|except|yet|despite|in spite of)\b)|,\s*(?=and\s+(?:the client|the clinician|she|he|they|client|clinician)\b)/gi;
 
-const MAY_BREAK = /[;,—–]|\s-\s|but|however|though|whereas|while|except|yet/i;
+const MAY_BREAK = /[;,—–]|\s-\s|but|however|though|whereas|while|except|yet|despite|in spite/i;
 
 // The clauses of a sentence: [{ start, end, text }], places in the sentence.
 export function clausesOf(sentence) {
@@ -75,12 +76,14 @@ const AHEAD = 60;
 
 const HISTORICAL_BEFORE = /\b(?:history of|history\s*:|hx of|h\/o|hx|previously|prior(?:\s+to)?|past|formerly|(?<!(?:was|were|is|are|be|been|being)\s)used to|had (?:once )?(?:been|had)|at intake|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment|week|month|year)|last (?:week|month|year|session|time|visit)|in the past|(?:years?|months?|weeks?) ago|as a (?:child|teen(?:ager)?|young adult)|in (?:19|20)\d\d|at baseline|lifetime|childhood|(?:was|were) (?:previously|once))\b/i;
 const HISTORICAL_AFTER = /^[^;:]{0,45}?\b(?:at intake|at baseline|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|last (?:week|month|year|session|time|visit)|(?:years?|months?|weeks?) ago|in the past|previously|(?:in )?(?:19|20)\d\d|at age \d{1,2}|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment))\b/i;
+// A month named close after, in the same phrase: "heard voices in March".
+const MONTH_AFTER = /^[^,;:()]{0,20}?\bin (?:early |late |mid-?)?(?:January|February|March|April|May|June|July|August|September|October|November|December)\b/;
 const HYPOTHETICAL_BEFORE = /\b(?:will|would|shall|may|might|could|should|plans? to|planned|planning to|intends? to|is to|are to|going to|consider(?:s|ed|ing)?|to consider|recommend(?:s|ed|ing)?|suggest(?:s|ed|ing)?|may benefit|benefit from|if|unless|in case|should|next (?:session|week|time|appointment|visit)|at (?:the )?next|(?:in|over) (?:the )?coming|upcoming|future|to (?:begin|start|introduce|initiate|try)|referr(?:al|ed) (?:to|for)|refer(?:s)? (?:to|for)|would like to|wants? to|interested in|interest in|curious about|asked about|open to|discussed (?:starting|beginning|trying|whether)|options? (?:of|for|include)|candidate for|eligible for|appropriate for|as needed|PRN|homework|prepar\w*(?: \w+)? for|in preparation for|ready for|readiness for|groundwork for|before (?:starting|beginning))\b/i;
 const HYPOTHETICAL_AFTER = /^[^;:]{0,40}?\b(?:(?:at|in|during|for) (?:the )?(?:next|following|coming|upcoming) (?:session|sessions|visit|appointment|week)s?|next (?:session|time|week)|(?:is|was|are|were) (?:planned|recommended|considered|scheduled|being considered)|will be|to be (?:started|introduced|considered|scheduled|used|completed|administered)|in future sessions|going forward)\b/i;
-const RELATIONS = 'mother|mom|father|dad|parents?|sister|brother|siblings?|son|daughter|children|child|kids?|wife|husband|spouse|partner|boyfriend|girlfriend|fianc[eé]e?|friend|friends|roommate|coworker|co-worker|boss|supervisor|manager|grand(?:mother|father|parent)s?|aunt|uncle|cousin|family members?|psychiatrist|prescriber|PCP|physician|doctor|therapist|counselor|nurse|case manager|social worker|teacher|provider|neurologist|pediatrician|cardiologist';
+const RELATIONS = 'mother|mom|father|dad|parents?|sister|brother|siblings?|son|daughter|children|child|kids?|wife|husband|spouse|partner|boyfriend|girlfriend|fianc[eé]e?|friend|friends|roommate|coworker|co-worker|boss|supervisor|manager|grand(?:mother|father|parent)s?|aunt|uncle|cousin|family members?|psychiatrist|prescriber|PCP|physician|doctor|therapist|counselor|nurse|case manager|social worker|teacher|provider|neurologist|pediatrician|cardiologist|group leader|group facilitator|co-?facilitator|OB|OB\\/GYN|midwife';
 // Someone else as the subject: "her mother denied …", "his psychiatrist had …",
 // or a meeting with another provider ("met with his psychiatrist").
-const OTHER_PERSON_BEFORE = new RegExp(`(?:(?:^|[,;(]|\\b(?:that|and|whose|while|per|by))\\s*(?:his|her|their|the client's|client's|the|a)\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b(?!\\s+(?:and|or|about|of the client\\b))|\\bwith\\s+(?:his|her|their|the client's|client's|a|an)\\s+(?:new\\s+)?(?:${RELATIONS})\\b)`, 'i');
+const OTHER_PERSON_BEFORE = new RegExp(`(?:(?:^|[,;(]|\\b(?:that|and|whose|while|per|by))\\s*(?:his|her|their|the client's|client's|the|a)\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b(?!\\s+(?:and|or|about|of the client\\b))|\\bwith\\s+(?:his|her|their|the client's|client's|a|an)\\s+(?:new\\s+)?(?:${RELATIONS})\\b|\\b(?:${RELATIONS})['’]s\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b)`, 'i');
 
 // The context of the statement at [start, end) of `clause` (a clause's text):
 // { historical, hypothetical, other }, each true when a trigger of its kind
@@ -91,7 +94,7 @@ export function contextOf(clause, start, end) {
   const before = text.slice(Math.max(0, start - BACK), start);
   const after = text.slice(end, end + AHEAD);
   return {
-    historical: !NOW_AFTER.test(after) && (inScope(before, HISTORICAL_BEFORE, TERMINATION) || HISTORICAL_AFTER.test(after)),
+    historical: !NOW_AFTER.test(after) && (inScope(before, HISTORICAL_BEFORE, TERMINATION) || HISTORICAL_AFTER.test(after) || MONTH_AFTER.test(after)),
     hypothetical: inScope(before, HYPOTHETICAL_BEFORE, TERMINATION) || HYPOTHETICAL_AFTER.test(after),
     other: inScope(before, OTHER_PERSON_BEFORE, NEW_SUBJECT),
   };
@@ -99,7 +102,7 @@ export function contextOf(clause, start, end) {
 
 // Words that end a trigger's scope before the statement: "52 at intake and
 // 41 today", "his mother worried, but the client denied".
-const TERMINATION = /\b(?:today|now|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b|,\s*(?:and|while)\b/i;
+const TERMINATION = /\b(?:today|now|current|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b|,\s*(?:and|while|den(?:ies|ied|ying)|endors(?:es|ed|ing)|reports?|reported)\b/i;
 const NOW_AFTER = /^\s*(?:points?\s+)?(?:today|now|currently|this session|at this session|in session today)\b/i;
 const NEW_SUBJECT = /\b(?:but|however|whereas|the client|client|she|he|they)\b/i;
 

@@ -6,6 +6,7 @@
 // ("low", "anxious") is never read as a finding. Pure; no DOM.
 
 import { scannerOf } from './claims.mjs';
+import { contextOf, isCurrent } from './context.mjs';
 
 // Words that make a phrase about any domain a finding.
 const GENERIC = 'good|fair|poor|limited|intact|impaired|adequate|normal|appropriate|unremarkable|within normal limits|WNL';
@@ -56,8 +57,9 @@ const DOMAINS = [
         pressured: 'pressured|rapid|fast', slowed: 'slow(?:ed)?' },
       { normal: 'normal (?:in |with )?(?:rate,? (?:and )?)?volume|volume (?:was )?normal|within normal limits|unremarkable|WNL',
         soft: 'soft(?:[-\\s]spoken)?|quiet|low[-\\s]volume', loud: 'loud' },
+      { monotone: 'monotone|monotonous|aprosodic|flat', animated: 'animated|expressive|lively|varied (?:tone|prosody)' },
     ],
-    terms: 'monotone|latent|clear|coherent|spontaneous|hesitant|articulate|tone|rhythm|prosody' },
+    terms: 'latent|clear|coherent|spontaneous|hesitant|articulate|tone|rhythm|prosody' },
   { label: 'Mood', names: 'mood',
     axes: [{
       euthymic: 'euthymic|neutral',
@@ -72,7 +74,7 @@ const DOMAINS = [
       { congruent: 'congruent|mood[-\\s]congruent|appropriate to (?:the )?(?:content|context|mood|situation)', incongruent: 'incongruent|incongruous|inappropriate' },
     ],
     terms: 'labile|lability|tearful|tearfulness|anxious|dysphoric|euthymic|irritable|sad|worried|tense' },
-  { label: 'Thought Process', names: 'thought process(?:es)?|thought form|form of thought|stream of thought|TP(?=\\s*[:=-])',
+  { label: 'Thought Process', names: 'thought process(?:es)?|thought form|form of thought|stream of thought|TP(?=\\s*[:=-]|\\s+(?:linear|goal|logical|organi[sz]ed|coherent|circumstantial|tangential|disorgani[sz]ed|loose|WNL|intact|racing|perseverative))',
     axes: [{
       linear: 'linear|goal[-\\s]directed|logical|coherent|organi[sz]ed|sequential',
       circumstantial: 'circumstantial', tangential: 'tangential', 'flight of ideas': 'flight of ideas|racing',
@@ -80,18 +82,18 @@ const DOMAINS = [
       perseverative: 'perseverat(?:ive|ion|ing)', 'thought blocking': '(?:thought )?blocking',
     }],
     terms: 'redirectable' },
-  { label: 'Thought Content', names: 'thought content|TC(?=\\s*[:=-])',
+  { label: 'Thought Content', names: 'thought content|TC(?=\\s*[:=-]|\\s+(?:unremarkable|WNL|neg|negative|ruminative|obsessi|paranoi|delusion|preoccupied))',
     axes: [{
       unremarkable: 'unremarkable|within normal limits|WNL',
       ruminative: 'ruminat(?:ive|ion|ions|ing)|preoccup(?:ied|ation|ations)',
       obsessions: 'obsessions?|obsessive|obsessional|intrusive thoughts',
       paranoid: 'paranoi(?:a|d)', delusions: 'delusions?|delusional',
     }] },
-  { label: 'Perception', names: 'perception|perceptual(?:\\s+disturbances?)?',
-    selfNamed: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b',
+  { label: 'Perception', names: 'perception|perceptual(?:\\s+disturbances?)?', reportCounts: true,
+    selfNamed: '(?:hearing|hears|heard|hear) (?:voices|things)|seeing things|(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b',
     axes: [{
       none: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|not responding to internal stimuli|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?',
-      present: 'hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)',
+      present: '(?:hearing|hears|heard|hear) (?:voices|things)|seeing things|hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)',
     }] },
   { label: 'Orientation', names: '(?<!(?:sexual|future|goal|gender|political|religious|treatment)[-\\s])orientation',
     selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b(?:(?!,?\\s*(?:with|but|and (?:her|his|their|the))\\b)[^.;]){0,40}|[x×]\\s?\\d))?|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?\\d',
@@ -124,7 +126,16 @@ for (const domain of DOMAINS) {
   domain.knownStartRegex = new RegExp(`^["']?${word(known)}`, 'i');
 }
 
-const ANY_DOMAIN = /PM[AR]|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
+// The domains that name themselves with their finding, each with a quick
+// test of the words its phrases hold.
+const SELF_QUICK = {
+  'Motor Activity': /PM[AR]|psychomotor/i,
+  Perception: /hallucin|percept|depersonal|dereal|internal stimuli|AH|VH|voices|things/i,
+  Orientation: /orient|A\s?&\s?O|A\/O|AO/i,
+};
+const SELF_NAMED = DOMAINS.filter((domain) => domain.selfRegex).map((domain) => Object.assign(domain, { selfQuick: SELF_QUICK[domain.label] || /./ }));
+
+const ANY_DOMAIN = /PM[AR]|voices|seeing things|hearing things|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
 
 // For each domain, the first letters of its names as a quick test (none where
 // a name opens with a look-behind).
@@ -180,6 +191,8 @@ const SELF_REPORT = /\b(?:reported|reports|reporting|described|describes|describ
 const COPULA = /^\s+(?:was|were|is|are|appeared|appears|seemed|seems|remained|remains|looked|looks|sounded|sounds|presented as|became)(?:\s+(?:observed|noted|assessed|judged|considered|estimated))?(?:\s+(?:to be|as))?\b/i;
 // "Mood: depressed", "Insight fair", "affect - full range": a value straight after the name.
 const LABEL_VALUE = /^\s*(?:[:=–—-]\s*|\s)/;
+const OPENS_PHRASE = /(?:^|[,;:(•*\-–—]|\d[.)]|\b(?:her|his|their|the client's|client's|pt's))\s*$/i;
+const PERSON_FIRST = /^(?:[A-Z](?:\.[A-Z])*\.?|client|pt|patient|both|partner|parent|mother|father|child)\s+(?=[a-z])/;
 const JOINED = /^\s*(?:,\s*(?:and\s+)?|and\s+|&\s*|\/\s*)$/i;
 const RISK_WORDS = /\b(?:SI|HI|NSSI|suicid\w*|homicid\w*|self[-\s]?(?:harm|injur)\w*|non[-\s]?suicidal|negative for|free of|denied|denies|no)\b/g;
 const NEGATION_BEFORE = /\b(?:no|not|without|denied|denies|denying|free of|absence of|nor|neither|negative for)\s+(?:[\w-]+\s+){0,3}$/i;
@@ -266,9 +279,15 @@ export function mseFindings(sentence) {
       }
       // A value straight after the name, when its first words are findings of the domain.
       const bare = /^\s$/.test(text.slice(end, end + 1));
-      const opens = /(?:^|[,;:(•*\-–—]|\d[.)])\s*$/.test(text.slice(Math.max(0, start - 6), start)) || start === 0;
+      // A bare value needs the name to open its phrase: after a stop, a list
+      // mark, "and" after another finding, or a possessive ("insight good and judgment fair", "her
+      // affect constricted").
+      const lead = text.slice(Math.max(0, start - 16), start);
+      const opens = OPENS_PHRASE.test(lead) || start === 0 || (consumed > 0 && /\band\s*$/i.test(lead));
       const label = bare && !opens ? null : LABEL_VALUE.exec(text.slice(end, end + 4));
-      const value = label ? text.slice(end + label[0].length, spanEnd) : '';
+      // A label's value may name whom it is about first ("Behavior: D uncooperative").
+      const person = label ? PERSON_FIRST.exec(text.slice(end + label[0].length, spanEnd)) : null;
+      const value = label ? text.slice(end + label[0].length + (person ? person[0].length : 0), spanEnd) : '';
       if (value !== '' && group.every((name) => name.domain.knownStartRegex.test(value))) {
         for (const name of group) add(name.domain, value, start, spanEnd, 'stated');
         consumed = spanEnd;
@@ -281,10 +300,14 @@ export function mseFindings(sentence) {
       }
       consumed = end;
     }
-    for (const domain of DOMAINS.filter((candidate) => candidate.selfRegex)) {
+    for (const domain of SELF_NAMED) {
+      if (!domain.selfQuick.test(text)) continue;
       for (const match of text.matchAll(domain.selfRegex)) {
         const before = text.slice(Math.max(0, match.index - REACH), match.index);
-        if (SELF_REPORT.test(before)) continue;
+        // What the client perceives is a finding even as the client tells it,
+        // unless it is told as past.
+        if (domain.reportCounts ? !isCurrent(text, match.index, match.index + match[0].length) && contextOf(text, match.index, match.index + match[0].length).historical
+          : SELF_REPORT.test(before)) continue;
         const negated = NEGATION_BEFORE.test(text.slice(Math.max(0, match.index - 60), match.index));
         if (negated && !domain.negatedMeans) continue;
         findings.push({

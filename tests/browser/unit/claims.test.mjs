@@ -57,8 +57,10 @@ test('statedDurations reads the length of this session only', () => {
     { text: 'The client practiced breathing in session for 5 minutes.', expected: [] },
     { text: 'The client will practice a 10-minute mindfulness session each evening.', expected: [] },
     { text: 'A 5-minute grounding exercise reduced distress.', expected: [] },
+    { name: 'other words for the session, a label line with a note in brackets, and a session length after an exercise length',
+      text: 'Total face-to-face time 38 min. The client attended his 30-minute monthly follow-up. Session format: phone, 20 minutes (client declined video). Breathing practiced for 10 min of the 45 min session.', expected: [30, 20, 45, 38] },
   ];
-  for (const { text, expected } of cases) assert.deepEqual(statedDurations(text), expected, text);
+  for (const { text, expected } of cases) assert.deepEqual(statedDurations(text).sort(), [...expected].sort(), text);
 });
 
 test('statedCptCodes reads billing codes, not postal codes', () => {
@@ -113,6 +115,7 @@ test('deniedRisks reads denials in their usual forms and nothing narrower', () =
     ['No history of self-harm.', 'lifetime'],
     ['Client denied any SI over the past month.', 'period'],
     ['None in the past two weeks; he denied SI today.', 'current'],
+    ['They denied any current or past suicidal ideation.', 'lifetime'],
   ];
   for (const [text, scope] of scopes) assert.deepEqual(riskStatements(text).filter((statement) => statement.denied).map((statement) => statement.scope), [scope], text);
   const areas = [['Suicidal ideation', 'si'], ['Homicidal ideation', 'hi'], ['Non-suicidal self-injury', 'nssi'], ['Self-harm', 'nssi'], ['Substance use', null]];
@@ -130,6 +133,8 @@ test('namedModalities reads the form\'s modalities, not their negations or look-
     { name: 'plans, considerations and a status of "not indicated" are no use of a modality',
       text: 'The next session will begin an exposure hierarchy. The client may benefit from DBT skills. Safety plan status: not indicated. Consider EMDR.', expected: [] },
     { text: 'The couple practiced an emotionally focused therapy dialogue.', expected: ['Emotionally focused therapy'] },
+    { name: 'shorthand put to use: "cog restructuring", "MI re:"', text: 'Cog restructuring re: layoffs. MI re: job application ambivalence. History of MI in 2019.',
+      expected: ['Cognitive restructuring', 'Motivational interviewing'] },
   ];
   for (const { name, text, expected } of cases) assert.deepEqual(namedModalities(text), expected, name || text);
 });

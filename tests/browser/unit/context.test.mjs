@@ -11,6 +11,7 @@ test('clausesOf cuts at semicolons, dashes and words of contrast, not inside a l
     { text: 'Insight fair, judgment good but mood low.', expected: ['Insight fair, judgment good', 'but mood low.'] },
     { text: 'Oriented to person, place, and time.', expected: ['Oriented to person, place, and time.'] },
     { text: 'Risk Summary: Low risk — passive SI without plan.', expected: ['Risk Summary: Low risk', 'passive SI without plan.'] },
+    { text: 'NSSI risk low despite urges to cut.', expected: ['NSSI risk low', 'despite urges to cut.'] },
   ];
   for (const { text, expected } of cases) {
     const clauses = clausesOf(text);
@@ -47,6 +48,10 @@ test('contextOf: the triggers before a statement, and the words that end their r
     { text: 'Her mother denied SI.', word: 'SI', expected: { historical: false, hypothetical: false, other: true } },
     { text: 'He met with his psychiatrist for 15 minutes.', word: '15', expected: { historical: false, hypothetical: false, other: true } },
     { text: 'Her mother was worried, and the client denied SI.', word: 'SI', expected: { historical: false, hypothetical: false, other: false } },
+    { text: "Her sister's therapist uses ACT.", word: 'ACT', expected: { historical: false, hypothetical: false, other: true } },
+    { name: 'a month close after dates a statement; one in a later phrase does not', text: 'He last heard voices in March.', word: 'voices', expected: { historical: true, hypothetical: false, other: false } },
+    { text: "During today's 45-minute session, the client, who lost his job in October, spoke of it.", word: '45', expected: { historical: false, hypothetical: false, other: false } },
+    { text: 'hx SI at 19, none since, denies current SI, denies HI.', word: 'HI', expected: { historical: false, hypothetical: false, other: false } },
   ];
-  for (const { text, word, expected } of cases) assert.deepEqual(at(text, word), expected, `${word} in "${text}"`);
+  for (const { name, text, word, expected } of cases) assert.deepEqual(at(text, word), expected, name || `${word} in "${text}"`);
 });
