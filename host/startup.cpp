@@ -21,9 +21,11 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -98,6 +100,27 @@ void install_exit_handlers() {
     }
 }
 
+// Raises the soft limit on open descriptors to the hard limit, as servers do: a
+// macOS application starts with a soft limit of 256, which a few hundred idle
+// connections would use up, and every connection takes one. macOS refuses a soft
+// limit above OPEN_MAX whatever the hard limit says; a refusal leaves the limit as
+// it was.
+void raise_descriptor_limit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    const rlim_t soft = limit.rlim_cur;
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) == 0) return;
+#ifdef OPEN_MAX
+    if (limit.rlim_max > static_cast<rlim_t>(OPEN_MAX) && soft < static_cast<rlim_t>(OPEN_MAX)) {
+        limit.rlim_cur = OPEN_MAX;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+#else
+    (void)soft;
+#endif
+}
+
 void print_banner() {
     const std::string rule(38, '=');
     std::cout << "\n" << rule << "\n  Quillmere\n  Running at http://localhost:5001\n  Press Ctrl+C to stop\n"
@@ -150,6 +173,7 @@ int run_program() {
     // write then fails with EPIPE, and the log's echo, the banner and the reports
     // on standard error are all best effort.
     signal(SIGPIPE, SIG_IGN);
+    raise_descriptor_limit();
     // The packaged flag is fixed before start-up begins.
     g_layout = find_packaged_layout(executable_path(), this_os());
     g_packaged = g_layout.has_value();

@@ -7,6 +7,12 @@
 // the service refuses (another site's, or a body too large) is answered before
 // any of its body is read.
 //
+// An event stream is written as fast as its client reads, by a thread of the
+// stream's own, while the producer is asked for its next event as soon as it has
+// handed over the last: a client that reads slowly never holds the producer up.
+// A client that takes nothing for 30 seconds is given up. The connection ends
+// with the stream.
+//
 // Threading: every connection is served on a thread of its own; a handler and
 // the event producer it returns run on that thread only. The service holds no
 // lock that a handler waits for.
@@ -14,6 +20,7 @@
 
 #include "service/json.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,19 +39,21 @@ struct Request {
 
 // A pull producer of events: next() hands over the next event's JSON object, or
 // nothing when the stream has ended; stop() is called once when the client has
-// gone (the event last handed over could not be delivered). Both run on the
-// request's thread.
+// gone (an event handed over could not be delivered). Both run on the request's
+// thread.
 class EventProducer {
 public:
     virtual ~EventProducer() = default;
     virtual std::optional<Json> next() = 0;
     virtual void stop() {}
 
-    // Whether the client has closed its connection, found without writing to it.
-    // The service sets it before it asks for the first event, and it answers only
-    // while the service is still serving this stream. A producer that may work for
-    // long between two events (text the model keeps hidden, say) asks it now and
-    // then and ends early when the answer is yes: nobody would read what follows.
+    // Whether the client has gone: a write to it failed, it took nothing for too
+    // long, or it reset the connection (a client that only shut its sending side
+    // is still there). The service sets it before it asks for the first event; it
+    // may be asked from any thread, and says yes once the stream has ended. A
+    // producer that may work for long between two events (text the model keeps
+    // hidden, say) asks it now and then and ends early when the answer is yes:
+    // nobody would read what follows.
     std::function<bool()> client_gone = [] { return false; };
 };
 
@@ -96,6 +105,9 @@ public:
     void run(const std::string& host, int port);
     // For tests: listen on a free loopback port, serve on a thread, return the port.
     int start_in_background();
+    // For tests: how long a stream's client may take nothing before the stream
+    // ends (by default 30 seconds).
+    void set_stalled_client_limit(std::chrono::milliseconds limit);
     void stop();
 
 private:

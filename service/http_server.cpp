@@ -9,14 +9,22 @@
 // the service or read its replies; a body that is too large, or whose size is not
 // stated up front, is refused too. The connection of a refused request is closed.
 // Nothing is compressed. Handlers and event producers run on their connection's
-// thread only.
+// thread only; an event stream's bytes are written by a writer thread of its own
+// (service/connection_io.h), so that a client that reads slowly never holds up
+// its producer.
+//
+// A client has gone only when a write to it fails or it resets the connection:
+// a client that shuts its sending side after its request (as some command-line
+// tools do) still reads the whole reply.
 #include "service/http.h"
+#include "service/connection_io.h"
 #include "service/http_info.h"
 #include "service/pages.h"
 
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -25,8 +33,13 @@
 #include <cerrno>
 #include <charconv>
 
+#include <netinet/tcp.h>
+#include <sys/resource.h>
+
 #include <atomic>
 #include <chrono>
+#include <climits>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -39,6 +52,50 @@ namespace quillmere {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A connection that has sent no complete request for this long is closed.
+constexpr int IDLE_CONNECTION_SECONDS = 5;
+// A stream's client that takes nothing for this long is taken to have gone.
+constexpr std::chrono::milliseconds STALLED_CLIENT_LIMIT{30000};
+
+// The longest listen queue the system allows.
+int system_backlog() {
+    std::ifstream configured("/proc/sys/net/core/somaxconn");
+    long value = 0;
+    if (configured >> value && value > 0) return static_cast<int>(std::min<long>(value, INT_MAX));
+    return SOMAXCONN;
+}
+
+// Whether a program already accepts connections on host:port. BSD sockets let a
+// socket with SO_REUSEADDR bind a specific address while another program listens
+// on the wildcard address of that port; the program would then silently take the
+// loopback connections meant for the other one. A connection that succeeds (or
+// that waits, in a full queue) means the port is taken.
+bool someone_listens(const std::string& host, int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) return false;
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    const int flags = fcntl(fd, F_GETFL, 0);
+    fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    bool listening = false;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        listening = true;
+    } else if (errno == EINPROGRESS) {
+        pollfd polled{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (poll(&polled, 1, 1000) == 0) {
+            listening = true;
+        } else if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0) {
+            listening = error == 0;
+        }
+    }
+    close(fd);
+    return listening;
+}
 
 // Headers that every page and static file carries.
 const std::vector<std::pair<std::string, std::string>> PAGE_HEADERS = {
@@ -207,69 +264,28 @@ int connection_socket(const httplib::Request& req) {
     return -1;
 }
 
-// Whether the other end has closed the connection (or reset it), asked without
-// reading what it may have sent: bytes waiting to be read mean it is still there.
-bool peer_has_closed(int fd) {
-    pollfd polled{fd, POLLIN, 0};
-    if (poll(&polled, 1, 0) <= 0) return false;
-    if (polled.revents & (POLLERR | POLLHUP | POLLNVAL)) return true;
-    char byte = 0;
-    const ssize_t n = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-}
-
-// Writes a stream's events, one chunk each, as the producer hands them over.
-// The first event has already been taken from the producer by the handler's
-// thread, so nothing was sent before it existed. A client that has closed the
-// connection is noticed before each write, and the stream ends at that event.
-//
-// The connection is not kept for another request. A browser that cancels a reply
-// on a connection it could reuse goes on reading the rest for a few seconds, to
-// keep the connection: a stopped note's stream would then look read, and its
-// producer would hold the model, until the browser gave up. On a connection that
-// ends with the reply, a cancel closes it at once.
-void send_events(httplib::Response& res, std::shared_ptr<EventProducer> producer, std::optional<Json> first) {
-    res.set_header("Cache-Control", "no-cache");
-    res.set_header("X-Accel-Buffering", "no");
-    res.set_header("Connection", "close");
-    auto pending = std::make_shared<std::optional<Json>>(std::move(first));
-    auto finished = std::make_shared<bool>(false);  // the producer has ended or failed
-    res.set_chunked_content_provider(
-        "text/event-stream; charset=utf-8",
-        [producer, pending, finished](size_t, httplib::DataSink& sink) {
-            std::optional<Json> event = std::move(*pending);
-            pending->reset();
-            if (!event) {
-                try {
-                    event = producer->next();
-                } catch (const std::exception& failure) {
-                    // Producers report their own failures as error events; one that
-                    // escapes anyway ends the stream without a proper close.
-                    std::cerr << "Failure in an event stream: " << with_stack_trace(failure.what()) << std::endl;
-                    *finished = true;
-                    return false;
-                }
-            }
-            if (!event) {
-                *finished = true;
-                sink.done();
-                return true;
-            }
-            const std::string frame = event_frame(*event);
-            // On a closed connection the first write after the close still succeeds:
-            // ask first, so that the producer stops at this event, not the next.
-            if (producer->client_gone()) return false;
-            return sink.write(frame.data(), frame.size());
-        },
-        // Told at the end whether the whole stream was written. The client has gone
-        // when a write failed or, from cpp-httplib 0.15 on, when the library found it
-        // gone before asking for the next event and so never called the provider again.
-        [producer, finished](bool written) {
-            if (!written && !*finished) producer->stop();
-        });
+// The library takes a client whose input has ended for one that has gone, and
+// writes it nothing. Such a client may only have shut its sending side after its
+// request and still wait for the reply: the reply is written here, and the
+// connection, which can carry no further request, is ended.
+void answer_half_closed_client(const httplib::Request& req, const httplib::Response& res, int fd,
+                               std::chrono::milliseconds stall_limit) {
+    const int status = res.status > 0 ? res.status : 404;
+    std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + reason_phrase(status) + "\r\n";
+    for (const auto& [name, value] : res.headers) {
+        if (name == "Connection" || name == "Content-Length" || name == "Keep-Alive") continue;
+        reply += name + ": " + value + "\r\n";
+    }
+    reply += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (req.method != "HEAD") reply += res.body;
+    send_all(fd, reply, stall_limit);
+    shutdown(fd, SHUT_RDWR);
 }
 
 }  // namespace
+
+// Set on a connection's thread when its reply was an event stream.
+static thread_local bool streamed = false;
 
 struct App::Impl {
     struct Route {
@@ -286,6 +302,16 @@ struct App::Impl {
     std::atomic<int> active_connections{0};
     std::atomic<int> port{5001};
     std::thread background;
+    int listening_socket = -1;
+    // How long a stream's client may take nothing before it is given up.
+    std::chrono::milliseconds stall_limit{STALLED_CLIENT_LIMIT};
+
+    // Gives the listening socket the longest queue of waiting connections the
+    // system allows: a page that loads many files opens many connections at once,
+    // and a connection that finds the queue full waits a second to try again.
+    void raise_backlog() const {
+        if (listening_socket >= 0) ::listen(listening_socket, system_backlog());
+    }
 
     bool allowed_request(const httplib::Request& req) const {
         // A repeated header could mean one thing here and another to whoever sent it.
@@ -374,17 +400,23 @@ struct App::Impl {
         Request request;
         request.method = route.method;
         request.path = req.path;
-        request.body = req.body;
+        // The body is the request's alone and the library is done with it: moved,
+        // not copied, so a large body is held once. The hooks' request object is
+        // not a const object (see ignore_accept_encoding).
+        request.body = std::move(const_cast<httplib::Request&>(req).body);
         for (const auto& [name, value] : req.headers) request.headers.emplace(lower_case(name), value);
         try {
             Reply reply = route.handler(request);
-            std::optional<Json> first;
-            if (reply.kind == Reply::Kind::Events) {
+            if (reply.kind == Reply::Kind::Events && req.method != "HEAD") {
                 const int fd = connection_socket(req);
-                reply.events->client_gone = [fd] { return fd >= 0 && peer_has_closed(fd); };
-                first = reply.events->next();
+                if (fd < 0) throw std::runtime_error("the connection's socket cannot be found");
+                auto connection = std::make_shared<StreamConnection>(fd, stall_limit);
+                reply.events->client_gone = [connection] { return connection->client_gone(); };
+                std::optional<Json> first = reply.events->next();
+                streamed = true;
+                return stream_events(*connection, reply, *reply.events, std::move(first));
             }
-            send(std::move(reply), std::move(first), res);
+            send(std::move(reply), res);
         } catch (const BadRequest&) {
             set_html(res, 400, error_page(400));
         } catch (const std::exception& failure) {
@@ -400,7 +432,7 @@ struct App::Impl {
         std::cerr << "Failure in handler for " << route.method << " " << route.path << ": " << what << std::endl;
     }
 
-    static void send(Reply reply, std::optional<Json> first, httplib::Response& res) {
+    static void send(Reply reply, httplib::Response& res) {
         res.status = reply.status;
         for (const auto& [name, value] : reply.headers) res.set_header(name, value);
         switch (reply.kind) {
@@ -420,7 +452,10 @@ struct App::Impl {
                 res.set_content(std::move(reply.body), reply.content_type);
                 break;
             case Reply::Kind::Events:
-                send_events(res, std::move(reply.events), std::move(first));
+                // HEAD: the stream's headers, and no producer is asked for anything.
+                res.set_header("Cache-Control", "no-cache");
+                res.set_header("X-Accel-Buffering", "no");
+                res.set_header("Content-Type", "text/event-stream; charset=utf-8");
                 break;
         }
     }
@@ -437,12 +472,21 @@ struct App::Impl {
     void configure() {
         server.new_task_queue = [this] { return new ThreadPerConnection(active_connections); };
         // Only SO_REUSEADDR: the library's default also sets SO_REUSEPORT, which
-        // would let a second copy of the program share the port unnoticed.
-        server.set_socket_options([](socket_t sock) {
+        // would let a second copy of the program share the port unnoticed. Where
+        // SO_REUSEADDR lets a specific address be bound beside another program's
+        // wildcard listener (BSD sockets, macOS), run() looks for such a listener
+        // first. The listening socket is kept to give it the system's backlog.
+        server.set_socket_options([this](socket_t sock) {
             int yes = 1;
             setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            listening_socket = static_cast<int>(sock);
         });
-        server.set_write_timeout(60, 0);
+        server.set_write_timeout(stall_limit.count() / 1000, (stall_limit.count() % 1000) * 1000);
+        // A connection that sends nothing, or stops in the middle of its request,
+        // is closed after a few seconds: idle connections must not use up the
+        // descriptors that the next request needs.
+        server.set_keep_alive_timeout(IDLE_CONNECTION_SECONDS);
+        server.set_read_timeout(IDLE_CONNECTION_SECONDS, 0);
         // Each event is one small write that must leave at once, not wait for the
         // acknowledgement of the one before.
         server.set_tcp_nodelay(true);
@@ -463,7 +507,13 @@ struct App::Impl {
             refuse(req, res, *status);
             return httplib::Server::HandlerResponse::Handled;
         });
-        const auto handler = [this](const httplib::Request& req, httplib::Response& res) { dispatch(req, res); };
+        const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+            streamed = false;
+            dispatch(req, res);
+            if (streamed) return;  // the stream has written its reply and ended the connection
+            const int fd = connection_socket(req);
+            if (fd >= 0 && peer_sent_end(fd)) answer_half_closed_client(req, res, fd, stall_limit);
+        };
         server.Get(".*", handler);
         server.Post(".*", handler);
         server.Put(".*", handler);
@@ -493,10 +543,10 @@ void App::route(const std::string& method, const std::string& path, Handler hand
 
 void App::run(const std::string& host, int port) {
     impl_->port = port;
-    if (!impl_->server.bind_to_port(host, port)) {
-        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) +
-                                 " (is another program using the port?)");
-    }
+    const std::string taken = "cannot listen on " + host + ":" + std::to_string(port) +
+                              " (is another program using the port?)";
+    if (someone_listens(host, port) || !impl_->server.bind_to_port(host, port)) throw std::runtime_error(taken);
+    impl_->raise_backlog();
     std::cerr << "Serving on http://" << host << ":" << port << std::endl;
     impl_->server.listen_after_bind();
 }
@@ -504,9 +554,15 @@ void App::run(const std::string& host, int port) {
 int App::start_in_background() {
     const int port = impl_->server.bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("cannot listen on a loopback port");
+    impl_->raise_backlog();
     impl_->port = port;
     impl_->background = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
     return port;
+}
+
+void App::set_stalled_client_limit(std::chrono::milliseconds limit) {
+    impl_->stall_limit = limit;
+    impl_->server.set_write_timeout(limit.count() / 1000, (limit.count() % 1000) * 1000);
 }
 
 void App::stop() {

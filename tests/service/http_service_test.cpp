@@ -366,25 +366,164 @@ TEST_F(ServiceTest, AProducerCanTellThatItsClientHasGoneBeforeItsFirstEvent) {
     auto quiet = std::make_shared<QuietProducer>();
     app->route("GET", "/quiet", [quiet](const Request&) { return event_stream_reply(quiet); });
 
-    // A client that stays: nothing says it has gone.
-    quiet->patience = 300ms;
-    const int staying = testing::send_raw_request(port, "GET", "/quiet");
-    ASSERT_GE(staying, 0);
-    for (int i = 0; i < 500 && !quiet->done; ++i) std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(quiet->done);
-    EXPECT_FALSE(quiet->saw_client_gone);
-    close(staying);
+    // A client that stays, and one that only shuts its sending side: nothing says
+    // either has gone.
+    for (const bool half_closed : {false, true}) {
+        SCOPED_TRACE(half_closed ? "half-closed" : "staying");
+        quiet->done = false;
+        quiet->patience = 300ms;
+        const int staying = testing::send_raw_request(port, "GET", "/quiet");
+        ASSERT_GE(staying, 0);
+        if (half_closed) shutdown(staying, SHUT_WR);
+        for (int i = 0; i < 500 && !quiet->done; ++i) std::this_thread::sleep_for(10ms);
+        EXPECT_TRUE(quiet->done);
+        EXPECT_FALSE(quiet->saw_client_gone);
+        close(staying);
+    }
 
-    // A client that leaves while the producer works on its first event.
+    // A client that resets the connection while the producer works on its first event.
     quiet->done = false;
     quiet->patience = 10s;
     const int leaving = testing::send_raw_request(port, "GET", "/quiet");
     ASSERT_GE(leaving, 0);
     std::this_thread::sleep_for(100ms);
+    linger reset{1, 0};
+    setsockopt(leaving, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     close(leaving);
     for (int i = 0; i < 500 && !quiet->done; ++i) std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(quiet->done);
     EXPECT_TRUE(quiet->saw_client_gone);
+}
+
+// Some command-line tools shut their sending side once the request is sent.
+TEST_F(ServiceTest, AHalfClosedClientGetsItsWholeReplyOnEveryRoute) {
+    producer->limit = 3;
+    struct Case {
+        const char* name;
+        std::string request;
+        std::string ending;  // how the whole reply ends
+    };
+    const std::string body = R"({"notes": "x"})";
+    const Case cases[] = {
+        {"JSON reply", head("GET", "/health") + "\r\n", "{\"a\":\"\\u2014\",\"z\":1}\n"},
+        {"page", head("GET", "/") + "\r\n", "</title>\u2014"},
+        {"static file", head("GET", "/static/app.js") + "\r\n", "export const x = 1;\n"},
+        {"not found", head("GET", "/nothing") + "\r\n", "</html>\n"},
+        {"body", head("POST", "/echo") + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+         "{\"body\":{\"notes\":\"x\"}}\n"},
+        {"event stream", head("GET", "/stream") + "\r\n", "data: {\"token\": \"piece 2\\n\"}\n\n\r\n0\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        producer->produced = 0;
+        const int fd = send_raw(port, c.request);
+        ASSERT_GE(fd, 0);
+        shutdown(fd, SHUT_WR);
+        bool closed = false;
+        const std::string reply = read_reply(fd, &closed);
+        close(fd);
+        EXPECT_EQ(reply.rfind("HTTP/1.1 ", 0), 0u) << reply;
+        EXPECT_TRUE(reply.ends_with(c.ending)) << reply;
+        EXPECT_TRUE(closed);
+    }
+}
+
+TEST_F(ServiceTest, AnEventStreamSaysOnceThatItEndsItsConnectionAndDoes) {
+    producer->limit = 2;
+    // A client that would keep the connection: the stream ends it all the same.
+    const int fd = send_raw(port, head("GET", "/stream") + "Connection: keep-alive\r\n\r\n");
+    ASSERT_GE(fd, 0);
+    bool closed = false;
+    const std::string reply = read_reply(fd, &closed);
+    close(fd);
+    EXPECT_TRUE(closed) << "the socket is closed after the last chunk";
+    EXPECT_TRUE(reply.ends_with("\r\n0\r\n\r\n")) << reply;
+    const std::string headers = reply.substr(0, reply.find("\r\n\r\n") + 2);
+    for (const char* name : {"Connection: close\r\n", "Content-Type: text/event-stream; charset=utf-8\r\n",
+                             "Cache-Control: no-cache\r\n", "X-Accel-Buffering: no\r\n", "Transfer-Encoding: chunked\r\n"}) {
+        const auto first = headers.find(name);
+        EXPECT_NE(first, std::string::npos) << name << headers;
+        EXPECT_EQ(headers.find(name, first + 1), std::string::npos) << name << headers;
+    }
+    EXPECT_EQ(headers.find("Keep-Alive"), std::string::npos) << headers;
+    EXPECT_EQ(headers.find("Content-Length"), std::string::npos) << headers;
+}
+
+// A stream is written by a writer of its own: a client that reads slowly never
+// holds up the producer, and one that takes nothing at all is given up.
+TEST_F(ServiceTest, AStalledReaderHoldsUpNeitherTheProducerNorTheService) {
+    app->set_stalled_client_limit(1s);
+    auto big = std::make_shared<CountingProducer>();
+    app->route("GET", "/big", [big](const Request&) { return event_stream_reply(big); });
+
+    // Reads nothing, with a receive buffer far smaller than the stream.
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int small = 1024;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string request = head("GET", "/big") + "\r\n";
+    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    // The producer runs at its own pace: five thousand events (150 kB) are far
+    // more than the socket's buffers hold.
+    for (int i = 0; i < 500 && big->produced < 5000; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_GE(big->produced, 5000);
+    // Nothing taken for a second: the stream ends and its producer is told.
+    for (int i = 0; i < 500 && !big->stopped; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(big->stopped);
+    auto res = client().Get("/health");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    close(fd);
+}
+
+// A page that loads many files opens many connections at once; none of them may
+// wait for a retransmitted connection request (a second or more).
+TEST_F(ServiceTest, BurstsOfConnectionsAreAcceptedAtOnce) {
+    int waited = 0;
+    for (int burst = 0; burst < 10; ++burst) {
+        std::vector<std::thread> connects;
+        std::atomic<int> slow{0};
+        for (int i = 0; i < 20; ++i) {
+            connects.emplace_back([&] {
+                const auto began = std::chrono::steady_clock::now();
+                const int fd = testing::send_raw_text(port, "");
+                if (fd < 0 || std::chrono::steady_clock::now() - began >= 900ms) ++slow;
+                if (fd >= 0) close(fd);
+            });
+        }
+        for (auto& thread : connects) thread.join();
+        waited += slow;
+    }
+    EXPECT_EQ(waited, 0) << "connects of 200 that waited a second or failed";
+}
+
+TEST(ServicePort, APortTakenOnTheWildcardAddressIsReported) {
+    // Another program listens on every address of a port; the service asks for
+    // the loopback address of the same port.
+    const int other = socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(other, 8), 0);
+    socklen_t length = sizeof address;
+    getsockname(other, reinterpret_cast<sockaddr*>(&address), &length);
+    const int port = ntohs(address.sin_port);
+    TempDir dir;
+    App app((dir.path() / "t").string(), (dir.path() / "s").string());
+    try {
+        app.run("127.0.0.1", port);
+        ADD_FAILURE() << "the service listened beside the other program";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_NE(std::string(failure.what()).find("is another program using the port?"), std::string::npos);
+    }
+    close(other);
 }
 
 TEST_F(ServiceTest, ASlowStreamDoesNotDelayOtherRequests) {
@@ -429,11 +568,12 @@ TEST_F(ServiceTest, EachEventReachesABrowserWhenItIsProduced) {
     EXPECT_LT(producer->produced, 5);
     EXPECT_NE(first.find("Transfer-Encoding: chunked"), std::string::npos) << first;
     EXPECT_EQ(first.find("Content-Encoding"), std::string::npos) << first;
-    // The event is one chunk of its own: its size line, the frame, nothing more.
+    // The event is one chunk of its own: its size line and the frame, nothing
+    // more (the line end that closes the chunk comes with the next one).
     const std::string frame = "data: {\"token\": \"piece 0\\n\"}\n\n";
     char size_line[16];
     std::snprintf(size_line, sizeof size_line, "%zx\r\n", frame.size());
-    EXPECT_TRUE(first.ends_with("\r\n\r\n" + std::string(size_line) + frame + "\r\n")) << first;
+    EXPECT_TRUE(first.ends_with("\r\n\r\n" + std::string(size_line) + frame)) << first;
     close(fd);
 }
 

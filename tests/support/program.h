@@ -55,6 +55,7 @@ public:
     std::vector<std::string> log_messages() const;  // entries without their time stamps
 
     httplib::Client client() const;
+    int pid() const { return pid_; }
 
 private:
     std::filesystem::path home_;
