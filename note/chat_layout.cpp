@@ -5,15 +5,26 @@
 // channel when thinking is off add "<|channel>thought\n<channel|>" after it; the
 // layout follows whichever the file carries. The beginning-of-text token is not
 // written here: the tokenizer adds it.
+//
+// In pieces (lay_out_chat_parts), the turn-marker family's markers are known
+// here; for a template that llama.cpp lays out, the template is applied to two
+// stand-ins for the messages, and the template's own text around them is searched
+// for the vocabulary's special tokens.
 #include "note/chat_layout.h"
 
 #include "note/session_record.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace quillmere {
 namespace {
+
+// Stand-ins for the two messages: no template changes them, and no record holds them.
+constexpr std::string_view SYSTEM_STAND_IN = "\x1Fquillmere-system-message\x1F";
+constexpr std::string_view USER_STAND_IN = "\x1Fquillmere-user-message\x1F";
 
 bool is_turn_marker_template(std::string_view chat_template) {
     return chat_template.find("<|turn>") != std::string_view::npos;
@@ -33,7 +44,157 @@ std::string turn_marker_layout(std::string_view chat_template, std::string_view 
     return text;
 }
 
+std::vector<ChatPart> turn_marker_parts(std::string_view chat_template, std::string_view system, std::string_view user) {
+    std::vector<ChatPart> parts = {
+        {"<|turn>", true}, {"system\n" + trim(system), false}, {"<turn|>", true}, {"\n", false},
+        {"<|turn>", true}, {"user\n" + trim(user), false},     {"<turn|>", true}, {"\n", false},
+        {"<|turn>", true}, {"model\n", false},
+    };
+    if (closes_empty_thought_channel(chat_template)) {
+        parts.insert(parts.end(), {{"<|channel>", true}, {"thought\n", false}, {"<channel|>", true}});
+    }
+    return parts;
+}
+
+void add_text(std::vector<ChatPart>& parts, std::string_view text) {
+    if (text.empty()) return;
+    if (!parts.empty() && !parts.back().marker) {
+        parts.back().text += text;
+    } else {
+        parts.push_back({std::string(text), false});
+    }
+}
+
+// The special tokens in a piece of the template's own text, as parsing special
+// tokens finds them: each becomes a marker, the rest text.
+void add_template_text(std::vector<ChatPart>& parts, const llama_vocab* vocab, std::string_view text) {
+    if (text.empty()) return;
+    std::vector<llama_token> tokens(text.size() + 8);
+    const int n = llama_tokenize(vocab, text.data(), static_cast<int>(text.size()), tokens.data(),
+                                 static_cast<int>(tokens.size()), false, true);
+    if (n < 0) throw std::runtime_error("The model's chat template could not be read.");
+    std::size_t at = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto attributes = llama_vocab_get_attr(vocab, tokens[i]);
+        if (!(attributes & (LLAMA_TOKEN_ATTR_CONTROL | LLAMA_TOKEN_ATTR_USER_DEFINED | LLAMA_TOKEN_ATTR_UNKNOWN))) continue;
+        char piece[256];
+        const int length = llama_token_to_piece(vocab, tokens[i], piece, sizeof piece, 0, true);
+        if (length <= 0) continue;
+        const std::size_t found = text.find(std::string_view(piece, static_cast<std::size_t>(length)), at);
+        if (found == std::string_view::npos) continue;
+        add_text(parts, text.substr(at, found - at));
+        parts.push_back({std::string(text.substr(found, static_cast<std::size_t>(length))), true});
+        at = found + static_cast<std::size_t>(length);
+    }
+    add_text(parts, text.substr(at));
+}
+
+// Where `message` stands at `at` in the laid-out text, as given or trimmed (as
+// some templates write it); its length there, or nothing.
+std::optional<std::size_t> message_at(std::string_view text, std::size_t at, std::string_view message,
+                                      std::string_view next) {
+    for (const std::string& form : {std::string(message), trim(message)}) {
+        if (text.substr(at, form.size()) == form && text.substr(at + form.size(), next.size()) == next) return form.size();
+    }
+    return std::nullopt;
+}
+
+std::vector<ChatPart> applied_template_parts(const llama_model* model, const char* chat_template,
+                                             std::string_view system, std::string_view user) {
+    const std::string stand_in = lay_out_chat_with_template(chat_template, SYSTEM_STAND_IN, USER_STAND_IN);
+    const std::size_t s = stand_in.find(SYSTEM_STAND_IN);
+    const std::size_t u = stand_in.find(USER_STAND_IN);
+    const auto unreadable = [] { return std::runtime_error("The model's chat template changes the messages."); };
+    if (s == std::string::npos || u == std::string::npos || u < s + SYSTEM_STAND_IN.size()) throw unreadable();
+    const std::string_view before = std::string_view(stand_in).substr(0, s);
+    const std::string_view between = std::string_view(stand_in).substr(s + SYSTEM_STAND_IN.size(), u - s - SYSTEM_STAND_IN.size());
+    const std::string_view after = std::string_view(stand_in).substr(u + USER_STAND_IN.size());
+
+    const std::string text = lay_out_chat_with_template(chat_template, system, user);
+    if (text.compare(0, before.size(), before) != 0) throw unreadable();
+    const auto system_length = message_at(text, before.size(), system, between);
+    if (!system_length) throw unreadable();
+    const std::size_t user_at = before.size() + *system_length + between.size();
+    const auto user_length = message_at(text, user_at, user, after);
+    if (!user_length || user_at + *user_length + after.size() != text.size()) throw unreadable();
+
+    const llama_vocab* vocab = llama_model_get_vocab(model);
+    std::vector<ChatPart> parts;
+    add_template_text(parts, vocab, before);
+    add_text(parts, std::string_view(text).substr(before.size(), *system_length));
+    add_template_text(parts, vocab, between);
+    add_text(parts, std::string_view(text).substr(user_at, *user_length));
+    add_template_text(parts, vocab, after);
+    return parts;
+}
+
+void append_tokens(const llama_vocab* vocab, std::string_view text, bool parse_special, std::vector<llama_token>& out) {
+    if (text.empty()) return;
+    const std::size_t at = out.size();
+    out.resize(at + text.size() + 8);
+    int n = llama_tokenize(vocab, text.data(), static_cast<int>(text.size()), out.data() + at,
+                           static_cast<int>(out.size() - at), false, parse_special);
+    if (n < 0) {
+        out.resize(at + static_cast<std::size_t>(-n));
+        n = llama_tokenize(vocab, text.data(), static_cast<int>(text.size()), out.data() + at,
+                           static_cast<int>(out.size() - at), false, parse_special);
+    }
+    if (n < 0) throw std::runtime_error("The prompt could not be tokenized.");
+    out.resize(at + static_cast<std::size_t>(n));
+}
+
+// The texts of the vocabulary's user-defined tokens, longest first. llama.cpp
+// reads these as their tokens even in text tokenized without special tokens.
+std::vector<std::string> user_defined_texts(const llama_vocab* vocab) {
+    std::vector<std::string> texts;
+    const int count = llama_vocab_n_tokens(vocab);
+    for (llama_token token = 0; token < count; ++token) {
+        if (!(llama_vocab_get_attr(vocab, token) & LLAMA_TOKEN_ATTR_USER_DEFINED)) continue;
+        if (const char* text = llama_vocab_get_text(vocab, token); text && *text) texts.emplace_back(text);
+    }
+    std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return texts;
+}
+
+// Tokenizes text as text only: where it holds a user-defined token's text, it is
+// cut after that text's first byte and the two sides are tokenized apart, so the
+// text is read as the characters it is made of.
+void append_plain_text(const llama_vocab* vocab, const std::vector<std::string>& user_defined, std::string_view text,
+                       std::vector<llama_token>& out) {
+    while (!text.empty()) {
+        std::size_t cut = std::string_view::npos;
+        for (const std::string& marker : user_defined) {
+            const std::size_t found = text.find(marker);
+            if (found != std::string_view::npos && (cut == std::string_view::npos || found + 1 < cut)) cut = found + 1;
+        }
+        if (cut == std::string_view::npos) cut = text.size();
+        append_tokens(vocab, text.substr(0, cut), false, out);
+        text.remove_prefix(cut);
+    }
+}
+
 }  // namespace
+
+std::vector<llama_token> tokenize_parts(const llama_vocab* vocab, const std::vector<ChatPart>& parts) {
+    std::vector<llama_token> tokens;
+    if (llama_vocab_get_add_bos(vocab) && llama_vocab_bos(vocab) != LLAMA_TOKEN_NULL) tokens.push_back(llama_vocab_bos(vocab));
+    const std::vector<std::string> user_defined = user_defined_texts(vocab);
+    for (const ChatPart& part : parts) {
+        if (part.marker) {
+            append_tokens(vocab, part.text, true, tokens);
+        } else {
+            append_plain_text(vocab, user_defined, part.text, tokens);
+        }
+    }
+    if (llama_vocab_get_add_eos(vocab) && llama_vocab_eos(vocab) != LLAMA_TOKEN_NULL) tokens.push_back(llama_vocab_eos(vocab));
+    return tokens;
+}
+
+std::vector<ChatPart> lay_out_chat_parts(const llama_model* model, std::string_view system, std::string_view user) {
+    const char* chat_template = llama_model_chat_template(model, nullptr);
+    if (chat_template && is_turn_marker_template(chat_template)) return turn_marker_parts(chat_template, system, user);
+    return applied_template_parts(model, chat_template, system, user);
+}
 
 std::string lay_out_chat_with_template(const char* chat_template, std::string_view system, std::string_view user) {
     if (chat_template && is_turn_marker_template(chat_template)) {

@@ -18,8 +18,8 @@ std::size_t common_prefix(const std::vector<llama_token>& a, const std::vector<l
 // the common prefix of two layouts that differ only in the user message.
 std::size_t shared_prefix_length(const llama_model* model, const std::string& system) {
     const llama_vocab* vocab = llama_model_get_vocab(model);
-    const auto a = tokenize_prompt(vocab, lay_out_chat(model, system, "a"));
-    const auto b = tokenize_prompt(vocab, lay_out_chat(model, system, "b"));
+    const auto a = tokenize_parts(vocab, lay_out_chat_parts(model, system, "a"));
+    const auto b = tokenize_parts(vocab, lay_out_chat_parts(model, system, "b"));
     return common_prefix(a, b);
 }
 
@@ -68,17 +68,16 @@ std::vector<llama_token> tokenize_prompt(const llama_vocab* vocab, const std::st
     return tokens;
 }
 
-PromptTokens tokenize_chat(const llama_model* model, const std::string& system, const std::string& laid_out) {
+PromptTokens tokenize_chat(const llama_model* model, const std::string& system, const std::string& user) {
     PromptTokens prompt;
-    prompt.tokens = tokenize_prompt(llama_model_get_vocab(model), laid_out);
+    prompt.tokens = tokenize_parts(llama_model_get_vocab(model), lay_out_chat_parts(model, system, user));
     prompt.shared_prefix = std::min(shared_prefix_length(model, system), prompt.tokens.size());
     return prompt;
 }
 
 Completion::Completion(ModelInstance& instance, const std::string& system, const std::string& user,
                        SamplingSettings settings)
-    : Completion(instance, tokenize_chat(instance.model.get(), system, lay_out_chat(instance.model.get(), system, user)),
-                 settings) {}
+    : Completion(instance, tokenize_chat(instance.model.get(), system, user), settings) {}
 
 Completion::Completion(ModelInstance& instance, PromptTokens prompt, SamplingSettings settings)
     : instance_(instance),

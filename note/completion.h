@@ -48,9 +48,11 @@ struct PromptTokens {
     std::size_t shared_prefix = 0;
 };
 
-// Tokenizes a templated prompt (lay_out_chat) whose system message is `system`.
-// It only reads the model's vocabulary, so it needs no completion lock.
-PromptTokens tokenize_chat(const llama_model* model, const std::string& system, const std::string& laid_out);
+// Lays out and tokenizes the prompt for one system and one user message. The
+// template's markers are read as their tokens and everything else as text only,
+// so nothing in the messages becomes a control token. It only reads the model's
+// vocabulary, so it needs no completion lock.
+PromptTokens tokenize_chat(const llama_model* model, const std::string& system, const std::string& user);
 
 class Completion {
 public:
@@ -108,7 +110,8 @@ private:
 // model.
 void warm_prompt_prefix(ModelInstance& instance, const std::string& system);
 
-// The tokens of `text` as the model reads a templated prompt.
+// The tokens of `text` with every special token's text read as that token (for
+// measuring tokens; a note's prompt is tokenized by tokenize_chat).
 std::vector<llama_token> tokenize_prompt(const llama_vocab* vocab, const std::string& text);
 
 }  // namespace quillmere

@@ -165,7 +165,7 @@ NotePrompt prepare_prompt(const ModelInstance& instance, const std::string& user
         const std::size_t fewest = (text.size() + instance.max_token_bytes - 1) / instance.max_token_bytes;
         if (fewest >= context_length) return too_long("at least " + std::to_string(fewest), context_length);
     }
-    PromptTokens prompt = tokenize_chat(instance.model.get(), system_prompt(), text);
+    PromptTokens prompt = tokenize_chat(instance.model.get(), system_prompt(), user_prompt);
     if (prompt.tokens.size() >= context_length) return too_long(std::to_string(prompt.tokens.size()), context_length);
     return prompt;
 }

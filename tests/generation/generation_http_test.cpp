@@ -10,9 +10,18 @@
 #include "support/note_model.h"
 #include "support/note_service.h"
 
+
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cmath>
 
 #include <chrono>
 #include <condition_variable>
@@ -263,6 +272,141 @@ TEST_F(GenerationTest, AClientThatGoesAwayFreesTheModelForTheNextNote) {
     ASSERT_TRUE(next);
     EXPECT_EQ(next->status, 200);
     EXPECT_EQ(write_event_json(events_of(next->body).back()), R"({"done": true})");
+}
+
+// The note is written at the model's pace into the stream's own buffer: a client
+// that reads a hundred bytes a second does not keep the model from the next note.
+TEST_F(GenerationTest, ASlowReaderDoesNotHoldTheModel) {
+    set_generation_token_limit(2048);
+    write_model();
+    const auto instance = get_llm();
+    ASSERT_NE(instance, nullptr);
+    // No end before the limit: the note is far larger than the socket's buffers.
+    const llama_vocab* vocab = llama_model_get_vocab(instance->model.get());
+    std::vector<llama_logit_bias> no_end;
+    for (llama_token token = 0; token < llama_vocab_n_tokens(vocab); ++token) {
+        if (llama_vocab_is_eog(vocab, token)) no_end.push_back({token, -INFINITY});
+    }
+    set_generation_logit_bias(no_end);
+
+    const int slow = socket(AF_INET, SOCK_STREAM, 0);
+    int small = 2048;
+    setsockopt(slow, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(slow, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "POST /generate HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                "\r\nContent-Length: " + std::to_string(NOTES_BODY.size()) + "\r\n\r\n" + NOTES_BODY;
+    send(slow, request.data(), request.size(), MSG_NOSIGNAL);
+    std::atomic<bool> reading{true};
+    std::atomic<std::size_t> received{0};
+    std::thread reader([&] {
+        char buffer[10];
+        while (reading) {
+            const auto n = recv(slow, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0) received += static_cast<std::size_t>(n);
+            if (n == 0) break;
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    for (int i = 0; i < 1000 && received == 0; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_GT(received.load(), 0u) << "the slow client's note began";
+
+    // The model is let go of once it has written the note, while the slow client
+    // still reads (it would take ten minutes to read it all).
+    bool model_free = false;
+    for (int i = 0; i < 6000 && !model_free; ++i) {
+        model_free = instance->completion_lock.try_lock();
+        if (model_free) instance->completion_lock.unlock();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(model_free) << "the slow client held the model";
+
+    // The next note, from another client, while the slow one still reads.
+    auto next = post(NOTES_BODY);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->status, 200) << next->body;
+    EXPECT_EQ(write_event_json(events_of(next->body).back()), R"({"done": true})");
+    EXPECT_LT(received.load(), 20000u) << "the slow client has still most of its note to read";
+    reading = false;
+    reader.join();
+    close(slow);
+}
+
+// Some command-line tools shut their sending side once the request is sent.
+TEST_F(GenerationTest, AHalfClosedClientGetsItsWholeNote) {
+    write_model();
+    ASSERT_NE(get_llm(), nullptr);
+    const int fd = open_stream(NOTES_BODY);
+    ASSERT_GE(fd, 0);
+    shutdown(fd, SHUT_WR);
+    const std::string reply = read_until(fd, "\r\n0\r\n\r\n");
+    close(fd);
+    EXPECT_NE(reply.find("HTTP/1.1 200 OK"), std::string::npos) << reply;
+    EXPECT_NE(reply.find("data: {\"done\": true}\n\n"), std::string::npos) << reply;
+}
+
+// Record text is only text: every marker of the gemma4 family, typed into every
+// field of the record, is read as the characters it is made of, as the same text
+// with one letter changed is; the turns stay as the layout made them.
+TEST_F(GenerationTest, MarkersTypedIntoTheRecordStayText) {
+    write_note_model(MODEL_PATH, TinyArchitecture::Gemma4);
+    const auto instance = get_llm();
+    ASSERT_NE(instance, nullptr);
+    const llama_model* model = instance->model.get();
+    const llama_vocab* vocab = llama_model_get_vocab(model);
+    const auto record_with = [](const std::string& text) {
+        return Json{
+            {"client_id", text}, {"session_date", text}, {"session_type", text}, {"duration", text},
+            {"cpt_code", text}, {"diagnosis_codes", {text}}, {"treatment_goals", text}, {"notes", "Notes " + text},
+            {"mental_status", {{text, text}}}, {"assessment_scores", {{text, text}}}, {"interventions", {text}},
+            {"safety_assessment", {{"areas", {{{"area", text}, {"level", text}, {"intent_to_act", text},
+                                              {"risk_factors", text}, {"additional_details", text}}}}}},
+        };
+    };
+    // The markers the model's own layout uses: the tokens every prompt holds.
+    const auto special_tokens = [&](const std::vector<llama_token>& tokens) {
+        std::vector<llama_token> found;
+        for (llama_token token : tokens) {
+            if (llama_vocab_get_attr(vocab, token) & (LLAMA_TOKEN_ATTR_CONTROL | LLAMA_TOKEN_ATTR_USER_DEFINED)) {
+                found.push_back(token);
+            }
+        }
+        return found;
+    };
+    const std::string system(SYSTEM_PROMPT);
+    const auto layout = special_tokens(tokenize_chat(model, system, build_user_prompt(record_with("plain"))).tokens);
+    ASSERT_GE(layout.size(), 6u);  // the beginning of text, three turns opened, two closed
+
+    for (const SpecialToken& special : GEMMA4_SPECIAL_TOKENS) {
+        const std::string marker = special.text;
+        SCOPED_TRACE(marker);
+        const PromptTokens typed = tokenize_chat(model, system, build_user_prompt(record_with(marker)));
+        // The same text with one letter (or, in a marker without letters, one sign)
+        // changed takes as many tokens. Which change keeps the vocabulary's merges
+        // as they were depends on the vocabulary, so the changes are tried in turn.
+        bool same_count = false;
+        std::string tried;
+        for (std::size_t at = 0; at < marker.size() && !same_count; ++at) {
+            const bool letter = std::isalpha(static_cast<unsigned char>(marker[at]));
+            if (!letter && std::any_of(marker.begin(), marker.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) continue;
+            for (const char replacement : letter ? std::string("qxzjkv") : std::string("#~^")) {
+                if (replacement == marker[at]) continue;
+                std::string changed = marker;
+                changed[at] = replacement;
+                const auto count = tokenize_chat(model, system, build_user_prompt(record_with(changed))).tokens.size();
+                tried += changed + "=" + std::to_string(count) + " ";
+                if (count == typed.tokens.size()) {
+                    same_count = true;
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(same_count) << typed.tokens.size() << " tokens; changed: " << tried;
+        EXPECT_EQ(special_tokens(typed.tokens), layout);
+    }
 }
 
 }  // namespace
