@@ -323,6 +323,7 @@ const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|coup
 const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|without|negative|neg|absent)\b/i;
 const ABOUT_RISK = /\b(?:risk|screen(?:ing|ed|er)?|assess(?:ment|ed|ing)?|protocol|lifeline|hotline|crisis line|prevention|precautions?|inquir(?:y|ed)|asked about|explored|discussed|safety plan\w*|if|should|emerg\w*|return\w*|arise\w*|warning signs?)\b/i;
 const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed)|reports?|reported|disclos(?:es|ed)|describ(?:es|ed)|experienc(?:es|ed|ing)|having|with)\s+(?:(?:some|current|ongoing|new|recent|passive|active|intermittent|fleeting|occasional|brief|daily|frequent|worsening|increased|renewed)\s+)*$/i;
+const FACET_KIND_WORDS = { si: 'suicidal', hi: 'homicidal', nssi: 'self-injury', violence: 'violent' };
 const FACET_FIELDS = { intent: 'intent_to_act', plan: 'plan_to_act', means: 'means_to_act' };
 const FACET_LABELS = { intent: 'intent to act', plan: 'plan to act', means: 'means to act' };
 // A facet field that states the facet is there ("Endorsed", "Specific plan",
@@ -382,6 +383,14 @@ function riskEvidence(record) {
   }
   return { evidence, absent: !deniesAll && areas.length === 0 };
 }
+
+// Whether a statement is dated only by a recent time, about the client.
+function recentOnly(clause, start, end) {
+  const context = contextOf(clause, start, end);
+  return context.historical && !context.hypothetical && !context.other && RECENT_EVENT.test(clause) && !LONG_AGO.test(clause);
+}
+const RECENT_EVENT = /\b(?:last (?:week|weekend|night)|last week's|(?:yesterday|this (?:week|weekend|morning))|(?:\d+|a few|few|two|three|several|couple of) days ago|since (?:the )?last session)\b/i;
+const LONG_AGO = /\b(?:history|hx|years?|months?|childhood|at intake|previously|prior|in (?:19|20)\d\d)\b/i;
 
 // Risk statements, kind by kind: a denial of suicidal ideation, homicidal
 // ideation or self-injury contradicts a record whose clinician's words affirm
@@ -446,7 +455,9 @@ export function riskStatementFlags(record, sections) {
       // unless the client is said to endorse it ("endorses passive SI").
       const around = clause.text.slice(Math.max(0, from - 30), statement.end - clause.start + 30);
       const endorsed = ENDORSED_BEFORE.test(before);
-      if (negated || (!endorsed && ABOUT_RISK.test(around)) || !current(statement.start, statement.end)) continue;
+      // A recent event ("pushed her once last week") is news beside a record
+      // that denies the risk and notes no such event.
+      if (negated || (!endorsed && ABOUT_RISK.test(around)) || !(current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start))) continue;
       stated.add(statement.kind);
     }
     if (stated.size > 0) {
@@ -478,7 +489,7 @@ export function riskStatementFlags(record, sections) {
     }
     if (facetConflicts.length > 0) {
       flags.push(flag(unit, 'denial-contradiction', 'Safety assessment',
-        `The note says the client denied ${joinWords(facetConflicts.map(({ facet, kind }) => `${kind === 'hi' ? 'homicidal' : kind === 'si' ? 'suicidal' : 'self-injury'} ${facet}`))}, but the safety assessment records ${joinWords(facetConflicts.map(({ facet, area }) => `${FACET_LABELS[facet]} for ${textOf(area.area)} as "${textOf(area[FACET_FIELDS[facet]])}"`))}.`));
+        `The note says the client denied ${joinWords(facetConflicts.map(({ facet, kind }) => `${FACET_KIND_WORDS[kind]} ${facet}`))}, but the safety assessment records ${joinWords(facetConflicts.map(({ facet, area }) => `${FACET_LABELS[facet]} for ${textOf(area.area)} as "${textOf(area[FACET_FIELDS[facet]])}"`))}.`));
     }
   }
   return flags;

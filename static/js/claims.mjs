@@ -394,7 +394,7 @@ export function instrumentMentions(sourceText, instruments) {
 
 // ----- Session length, billing code, diagnoses -----
 
-const SESSION_NOUN = '(?:session|visit|appointment|evaluation|assessment|consultation|meeting|encounter|intake|contact|call|psychotherapy|therapy|counsell?ing|follow[-\\s]?up|f\\/u|check[-\\s]?in|telehealth|sitting)';
+const SESSION_NOUN = '(?:session|visit|appointment|evaluation|assessment|consultation|meeting|encounter|intake|contact|call|psychotherapy|therapy|counsell?ing|follow[-\\s]?up|f\\/u|check[-\\s]?in|telehealth|sitting|intervention)';
 // Words that make a length another activity's: "a 10-minute breathing
 // exercise during the session", "a 5-minute mindfulness session each evening".
 const ACTIVITY = /(?<![\w-])(?:during|in|within|of|at|before|after|into|exercises?|practices?|activit(?:y|ies)|breaks?|tasks?|scripts?|recordings?|meditations?|mindfulness|breathing|relaxation|grounding|audio|walks?|drives?|homework|yoga|journaling|visuali[sz]ation|body scan|imagery|video clip|worry time|scheduled worry)(?![\w-])/i;
@@ -536,6 +536,7 @@ export const RISK_KINDS = {
   si: 'suicidal ideation',
   hi: 'homicidal ideation',
   nssi: 'non-suicidal self-injury',
+  violence: 'violence or aggression',
 };
 
 const SELF = '(?:him|her|them|my|your|one|our)sel(?:f|ves)';
@@ -559,6 +560,10 @@ const RISK_TERMS = [
     pattern: new RegExp(`(?<=\\b(?:den(?:y|ies|ied|ying)|no|neg(?:ative)?(?:\\s+for)?)\\s+(?:(?:current|active|passive|any)\\s+)?(?:(?:si|hi|nssi)\\s*(?:[/,&]|and|or)\\s*)*)${name}\\b`, 'g'),
     quick: new RegExp(`\\b${name}\\b`),
   })),
+  // Violence toward others: named, or an act against a person ("pushed her
+  // once", "punched his brother"), never a goal reached ("hit her goal").
+  { kind: 'violence', pattern: /\b(?:physical(?:ly)?\s+(?:aggression|aggressive|violence|violent|altercations?|fights?)|(?:domestic|intimate partner|partner)\s+violence|violen(?:ce|t\s+(?:behaviou?rs?|acts?|outbursts?))|aggressi(?:on|ve\s+(?:behaviou?rs?|acts?|outbursts?))|IPV|(?:got|gets|getting)\s+into\s+(?:a\s+)?(?:physical\s+)?fights?)\b/gi, quick: /physical|violen|aggress|IPV|fight/i },
+  { kind: 'violence', pattern: /\b(?:pushed|shoved|hit|punched|slapped|kicked|choked|strangled|grabbed|shook|bit|attacked|assaulted|threw\s+(?:a|an|the|his|her|their)\s+[\w-]+\s+at)\s+(?:(?:his|her|their|my|a|the)\s+(?:partner|wife|husband|spouse|boyfriend|girlfriend|fianc[eé]e?|child|children|kids?|son|daughter|mother|mom|father|dad|brother|sister|sibling|roommate|coworker|co-worker|friend|classmate|peer|stranger|neighbou?r|teacher|parent)|him|her|them|me|someone|somebody|another\s+(?:person|student|patient|driver))\b(?!\s+(?:goal|goals|own|limit|limits|head|stride|target|mark|peak|bottom|wall|breaking)\b)/gi, quick: /push|shov|hit|punch|slap|kick|chok|strangl|grab|shook|bit|attack|assault|threw/i },
   { kind: 'hi', pattern: /\bHI\b/g, quick: /HI/ },
   { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi, quick: /homicid/i },
   { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi, quick: /thoughts|urges|intent/i },
@@ -572,8 +577,8 @@ const RISK_TERMS = [
 // The risk words of a text, longest first where they overlap:
 // [{ kind, start, end }] in text order.
 // Quick tests: a text without any of these words holds no risk word.
-const ANY_RISK_CAPITALS = /SI|HI|NSSI|\b(?:si|hi|nssi)\b/;
-const ANY_RISK_WORD = /suicid|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought/i;
+const ANY_RISK_CAPITALS = /SI|HI|NSSI|IPV|\b(?:si|hi|nssi)\b/;
+const ANY_RISK_WORD = /suicid|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw/i;
 const ANY_RISK_TERM = { test: (text) => ANY_RISK_CAPITALS.test(text) || ANY_RISK_WORD.test(text) };
 
 const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern, quick }) => ({ owner: kind, pattern, quick })));
@@ -602,7 +607,9 @@ const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|neg(?:ative|\.)? for|wi
 // ("active", "a history of", "a plan for", "but reported") breaks the link;
 // "passive or active" together covers the whole kind.
 const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other|history|hx|lifetime|past|prior|ever|previous|cutting|burning)\b)*$/i;
-const DENIAL_AFTER = /^\s*(?:[:=–—-]\s*)?(?:(?:was|were|is|are)\s+)?(?:denied|neg(?:ative)?|none|absent|not\s+(?:reported|endorsed|present|elicited|observed|indicated|evident|expressed))\b/i;
+// "aggression, threats and SI denied": other items of a list may stand
+// between, but no word of contrast or affirmation.
+const DENIAL_AFTER = /^(?:\s*(?:,|\/|&|\band\b|\bor\b)\s*(?:(?!(?:but|however|although|though|while|whereas|except|yet|endors\w*|report\w*|admit\w*|with)\b)[\w-]+\s*){1,3}?){0,4}\s*(?:[:=–—-]\s*)?(?:(?:was|were|is|are)\s+)?(?:denied|neg(?:ative)?|none|absent|not\s+(?:reported|endorsed|present|elicited|observed|indicated|evident|expressed))\b/i;
 // "denied SI with intent", "denied suicidal intent": a narrower denial.
 const NARROWED_AFTER = /^\s+(?:with(?:\s+(?:a|any))?\s+(?:intent|plan|specific plan|means)|intent|plans?|attempts?|gestures?|behaviou?rs?|history)\b/i;
 const DENIES_ALL = /\b(?:den(?:y|ies|ied|ying)|negative for|no)\s+(?:all\s+(?:areas\s+of\s+)?risk|any\s+(?:risk|safety concerns)|all\s+safety\s+concerns|(?:any\s+)?(?:current\s+)?risk\s+(?:to\s+(?:self|her|him|them)(?:self|selves)?\s+or\s+others|indicators))\b/i;
@@ -674,7 +681,8 @@ export function riskStatements(sentence) {
 export function deniedRisks(sentence) {
   const text = String(sentence ?? '');
   const denied = new Set();
-  if (DENIES_ALL.test(text)) for (const kind of Object.keys(RISK_KINDS)) denied.add(kind);
+  // "Denies all risk" is read as the stock three; violence is checked where named.
+  if (DENIES_ALL.test(text)) for (const kind of ['si', 'hi', 'nssi']) denied.add(kind);
   for (const statement of riskStatements(text)) if (statement.denied) denied.add(statement.kind);
   return denied;
 }
@@ -702,6 +710,8 @@ export function deniedFacets(sentence) {
   for (const match of text.matchAll(FACET_LABEL_DENIAL)) {
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index));
     const facet = ['intent', 'plan', 'means'].find((name) => match[1].toLowerCase().startsWith(name));
+    // "Plan: no changes" is the treatment plan unless a risk word stands before it.
+    if (facet !== 'intent' && near.length === 0) continue;
     if (!facets.some((other) => other.start <= match.index && other.end > match.index)) {
       facets.push({ facet, kind: near.length > 0 ? near.at(-1).kind : 'si', start: match.index, end: match.index + match[0].length });
     }

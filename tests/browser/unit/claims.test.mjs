@@ -107,8 +107,9 @@ test('deniedRisks reads denials in their usual forms and nothing narrower', () =
     { text: 'Pt denies any thoughts of harming self or others.', expected: ['nssi', 'hi'] },
     { text: 'He denied cutting or any other self-harm; cutting back on coffee.', expected: ['nssi'] },
     { text: 'Client is not suicidal. Denied passive or active SI.', expected: ['si'] },
+    { name: 'a denial after a list of items; a word of contrast or affirmation ends the list', text: 'Aggression, threats and SI denied by both. NSSI, but HI denied. SI endorsed, HI denied.', expected: ['violence', 'si', 'hi'] },
   ];
-  for (const { text, expected } of cases) assert.deepEqual([...deniedRisks(text)].sort(), [...expected].sort(), text);
+  for (const { name, text, expected } of cases) assert.deepEqual([...deniedRisks(text)].sort(), [...expected].sort(), name || text);
   // How far back a denial reaches.
   const scopes = [
     ['She denied any lifetime history of suicidal ideation.', 'lifetime'],
