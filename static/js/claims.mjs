@@ -253,7 +253,7 @@ const ARROW = /(\d+(?:\.\d+)?)\s*(?:→|->|=>|⟶)\s*(\d+(?:\.\d+)?)/;
 const CHANGE = /\bfrom\s+(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?(?:\s+(?:at|in|on|during|last)\s+[\w-]+(?:\s+[\w-]+)?)?\s*(?:to|→|->)\s*(?:a\s+(?:score\s+of\s+)?)?(\d+(?:\.\d+)?)/i;
 const NUMBER = /(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?/g;
 // "scored 22 on the PHQ-9", "a score of 22/27 on the PHQ-9", "a 14 on the PHQ-9".
-const NUMBER_BEFORE = /(\d+(?:\.\d+)?)\s*(?:(?:\/|out of)\s*\d+\s*)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s+(?:the\s+|a\s+|an\s+|(?:the\s+)?client's\s+|(?:his|her|their)\s+)?$/i;
+const NUMBER_BEFORE = /(\d+(?:\.\d+)?)\s*(?:(?:\/|out of|of)\s*\d+\s*(?:items?\s+|questions?\s+)?(?:(?:positive|endorsed)\s+)?)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s+(?:the\s+|a\s+|an\s+|(?:the\s+)?client's\s+|(?:his|her|their)\s+)?$/i;
 // Instruments named together ("the PHQ-9 and GAD-7", "PHQ-9/GAD-7").
 const JOINED_NAMES = /^\s*(?:,|and|&|\/|,\s*and)\s*(?:the\s+)?$/i;
 const WINDOW = 70;
@@ -748,21 +748,21 @@ export function affirmedFacets(sentence) {
 // modalities outside it ("emotionally focused therapy"). Components count as
 // backed by the modality they belong to.
 const MODALITY_NAMES = {
-  'Cognitive Behavioral Therapy (CBT)': [/\bCBT\b(?![-‐]I\b|\s+for\s+insomnia)/g, /\bcognitive[-\s]behaviou?ral\b(?!\s+therapy\s+for\s+insomnia)/gi],
-  'Cognitive restructuring': [/\bcog(?:nitive|\.)? restructuring\b/gi],
-  'Behavioral activation': [/\bbehaviou?ral activation\b/gi],
+  'Cognitive Behavioral Therapy (CBT)': [/\bCBT\b(?![-‐]I\b|\s+for\s+insomnia)/g, /\bcognitive[-\s]behaviou?ral\b(?!\s+therapy\s+for\s+insomnia)/gi, /\bthought records?\b/gi],
+  'Cognitive restructuring': [/\bcog(?:nitive|\.)? restructuring\b/gi, /\bthought challenging\b|\bSocratic questioning\b|\bcognitive reframing\b|\bchalleng(?:ed|ing) (?:(?:her|his|their|the|negative|automatic|anxious|catastrophic|distorted)\s+)*(?:thoughts?|beliefs?|predictions?|cognitions?)\b/gi],
+  'Behavioral activation': [/\bbehaviou?ral activation\b/gi, /\bactivity scheduling\b/gi],
   'DBT skills training': [/\bDBT\b/g, /\bdialectical behaviou?r(?:al)? therapy\b/gi, /\bchain analysis\b/gi, /\bDEAR ?MAN\b/g, /\bTIPP\b/g, /\bopposite action\b/gi, /\bradical acceptance\b/gi, /\bwise mind\b/gi],
   'Acceptance and Commitment Therapy (ACT)': [/\bACT\b/g, /\bacceptance and commitment\b/gi],
   // "MI" alone is also a heart attack: read as the modality only where it is
   // put to use ("MI re: ambivalence", "MI techniques", "used MI to explore").
-  'Motivational interviewing': [/\bmotivational interviewing\b/gi, /\bMI\b(?=\s*(?:re:|re\b|regarding|around|about|techniques?|strategies|approach|style|spirit|skills|interventions?|to (?:explore|elicit|build|address|enhance|strengthen|resolve|increase|evoke))|\s+(?:was|were) used)/g],
-  'Mindfulness': [/\bmindfulness\b/gi],
+  'Motivational interviewing': [/\bmotivational interviewing\b/gi, /\bdecisional balance\b|\bchange talk\b|\breadiness ruler\b/gi, /\bMI\b(?=\s*(?:re:|re\b|regarding|around|about|techniques?|strategies|approach|style|spirit|skills|interventions?|to (?:explore|elicit|build|address|enhance|strengthen|resolve|increase|evoke))|\s+(?:was|were) used)/g],
+  'Mindfulness': [/\bmindfulness\b/gi, /\bbody scan\b/gi],
   'Psychoeducation': [/\bpsycho-?education(?:al)?\b/gi],
   'Exposure therapy': [/\bexposure (?:therapy|exercises?|hierarchy|work|and response prevention)\b/gi, /\b(?:in vivo|imaginal|prolonged|interoceptive) exposure\b/gi, /\bERP\b/g],
   'EMDR': [/\bEMDR\b/g, /\beye movement desensiti[sz]ation\b/gi],
-  'Solution-focused therapy': [/\bsolution[-\s]focused\b/gi],
+  'Solution-focused therapy': [/\bsolution[-\s]focused\b/gi, /\bmiracle question\b/gi],
   'Supportive therapy': [/\bsupportive (?:therapy|psychotherapy|counseling|counselling)\b/gi],
-  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi],
+  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi, /\b(?:box|paced|diaphragmatic|square|4-7-8) breathing\b|\b5-4-3-2-1\b/gi],
   'Safety planning': [/\bsafety plan(?:ning)?\b/gi],
   'Emotionally focused therapy': [/\bemotionally[-\s]focused\b/gi, /\bEFT\b/g],
   'Interpersonal therapy': [/\binterpersonal (?:psycho)?therapy\b/gi, /\bIPT\b/g],
@@ -871,7 +871,8 @@ const MODALITY_CAPITALS = /CBT|DBT|ACT|EMDR|ERP|EFT|IPT|IFS|PMR|TIPP|MBCT|DEAR|I
 const MODALITY_WORDS = new RegExp(['cognitive', 'behavio', 'dialectical', 'acceptance', 'motivational', 'mindful', 'psycho', 'exposure', 'desensiti', 'solution',
   'supportive', 'grounding', 'relaxation', 'safety plan', 'emotionally', 'interpersonal', 'narrative', 'gottman', 'structural', 'internal family', 'schema',
   'compassion', 'problem', 'play therapy', 'hypno', 'chain analysis', 'opposite action', 'radical', 'wise mind', 'stimulus', 'sleep restriction',
-  'social rhythm', 'eye movement', 'cog', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
+  'social rhythm', 'eye movement', 'cog', 'thought', 'socratic', 'challeng', 'activity scheduling', 'decisional', 'change talk', 'readiness',
+  'body scan', 'miracle', 'breathing', '5-4-3-2-1', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
 const ANY_MODALITY = { test: (text) => MODALITY_CAPITALS.test(text) || MODALITY_WORDS.test(text) };
 const ANY_OWN_MODALITY = anyOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]));
 

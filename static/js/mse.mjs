@@ -30,12 +30,12 @@ const DOMAINS = [
     terms: 'casual(?:ly)?|dressed|groomed' },
   { label: 'Behavior', names: 'behaviou?r|demeanou?r',
     axes: [
-      { cooperative: 'cooperative|pleasant|polite', uncooperative: 'uncooperative|hostile|oppositional|combative|belligerent' },
+      { cooperative: 'co-?op(?:erative)?|pleasant|polite', uncooperative: 'unco-?op(?:erative)?|hostile|oppositional|combative|belligerent' },
       { engaged: 'engaged|attentive', withdrawn: 'withdrawn|disengaged' },
       { calm: 'calm|relaxed', agitated: 'agitated|restless' },
       { open: 'open|forthcoming', guarded: 'guarded|defensive|evasive' },
     ] },
-  { label: 'Eye Contact', names: 'eye contact',
+  { label: 'Eye Contact', names: 'eye contact|EC(?=\\s*[:=-]|\\s+(?:good|fair|poor|appropriate|adequate|intermittent|fleeting|limited|minimal|avoidant|intense|WNL|nl|normal|sustained|direct|variable|reduced))',
     axes: [{
       appropriate: 'appropriate|good|adequate|normal|consistent|sustained|direct',
       intermittent: 'intermittent|fleeting|variable|inconsistent|sporadic',
@@ -135,7 +135,7 @@ const SELF_QUICK = {
 };
 const SELF_NAMED = DOMAINS.filter((domain) => domain.selfRegex).map((domain) => Object.assign(domain, { selfQuick: SELF_QUICK[domain.label] || /./ }));
 
-const ANY_DOMAIN = /PM[AR]|voices|seeing things|hearing things|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
+const ANY_DOMAIN = /PM[AR]|EC|voices|seeing things|hearing things|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
 
 // For each domain, the first letters of its names as a quick test (none where
 // a name opens with a look-behind).

@@ -37,6 +37,7 @@ test('instrumentMentions finds each instrument and the number that belongs to it
     { name: 'a change over time gives today\'s number', text: 'The GAD-7 score decreased from 15 to 12.', expected: [['GAD-7', 12]] },
     { name: 'an earlier score is not today\'s', text: 'PCL-5 of 52 at intake and 41 today; PHQ-9 today was 18; PHQ-9 score: 18; completed the PHQ-9 with a score of eighteen.', expected: [['PCL-5', 41], ['PHQ-9', 18], ['PHQ-9', 18], ['PHQ-9', 18]] },
     { name: 'near names are other instruments; a full name with its abbreviation is one naming', text: 'AUDIT-C of 6; PHQ-2 of 3; the Columbia Suicide Severity Rating Scale (C-SSRS) was negative; Alcohol Use Disorders Identification Test score of 12.', expected: [['AUDIT-C', 6], ['PHQ-2', 3], ['C-SSRS', null], ['AUDIT', 12]] },
+    { name: 'items endorsed out of a count are a text result', text: 'She endorsed 4 of 6 items on the C-SSRS.', expected: [['C-SSRS', 4]] },
     { name: 'an item number is no total', text: 'PHQ-9 item 9 was 0.', expected: [['PHQ-9', null]] },
     { name: 'the record\'s own instruments, by either part of "Long (SHORT)"', text: 'SUDS fell from 8 to 3; ORS score of 24; Outcome Rating Scale: 20', expected: [['SUDS', 3], ['Outcome Rating Scale (ORS)', 24], ['Outcome Rating Scale (ORS)', 20]] },
     { name: 'the prompt\'s names count too', text: 'The C-SSRS screen was negative.', expected: [['C-SSRS', null]] },
@@ -134,6 +135,8 @@ test('namedModalities reads the form\'s modalities, not their negations or look-
     { name: 'plans, considerations and a status of "not indicated" are no use of a modality',
       text: 'The next session will begin an exposure hierarchy. The client may benefit from DBT skills. Safety plan status: not indicated. Consider EMDR.', expected: [] },
     { text: 'The couple practiced an emotionally focused therapy dialogue.', expected: ['Emotionally focused therapy'] },
+    { name: 'techniques named for what they are; homework is no use in session', text: 'Socratic questioning about the fear; decisional balance on drinking; box breathing. HW: thought record daily.',
+      expected: ['Cognitive restructuring', 'Motivational interviewing', 'Grounding and relaxation techniques'] },
     { name: 'shorthand put to use: "cog restructuring", "MI re:"', text: 'Cog restructuring re: layoffs. MI re: job application ambivalence. History of MI in 2019.',
       expected: ['Cognitive restructuring', 'Motivational interviewing'] },
   ];

@@ -20,6 +20,7 @@ test('mseFindings: which domains a sentence states a finding for', () => {
     { name: 'a bare value after "and" that follows a finding, after a possessive, and after whom a label is about', text: 'insight was good and judgment fair; her affect constricted; Behavior: D uncooperative; TP linear and goal-directed.',
       expected: ['Insight', 'Judgment', 'Affect', 'Behavior', 'Thought Process'], texts: ['good and', 'fair', 'constricted', 'uncooperative', 'linear and goal-directed.'] },
     { name: 'voices heard now are a perception finding even as the client tells them; heard in March they are history', text: 'Reports hearing voices again this week. He last heard voices in March.', expected: ['Perception'] },
+    { name: 'behaviour and eye-contact shorthand', text: 'Behavior: coop; EC fleeting.', expected: ['Behavior', 'Eye Contact'], texts: ['coop', 'fleeting.'] },
     { name: '"and" after no finding opens none', text: 'Psychoeducation on depression and attention difficulties.', expected: [] },
     { name: 'the client\'s own report is not a finding', text: 'The client described her mood as "exhausted" and reported poor concentration.', expected: [] },
     { name: 'a thought-content statement that only denies risk is left to the risk check', text: 'Thought content was free of SI, HI, and NSSI.', expected: [] },
