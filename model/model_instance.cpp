@@ -29,6 +29,17 @@ bool gpu_device_available() {
     return false;
 }
 
+// Why there is no GPU device to load on: the backend is missing, or it found no
+// device it can use (no driver, no graphics card, or only a software device, which
+// ggml leaves out).
+std::string no_gpu_reason() {
+    const std::string backend = gpu_backend_name();
+    if (!ggml_backend_reg_by_name(backend.c_str())) {
+        return "no GPU device available (the " + backend + " backend is not installed)";
+    }
+    return "no GPU device available (the " + backend + " backend found no usable device)";
+}
+
 // The folder of ggml's backends: an installed program loads those installed with it
 // (the private runtime under <prefix>/lib/quillmere, or the libraries bundled into
 // Quillmere.app); a program in the build tree loads those of the private runtime it
@@ -58,6 +69,14 @@ bool release_pages_while_loading(float progress, void* user_data) {
 }
 
 }  // namespace
+
+const char* gpu_backend_name() {
+#ifdef __APPLE__
+    return "Metal";
+#else
+    return "Vulkan";
+#endif
+}
 
 int thread_count_for(unsigned processors) {
     const int p = processors == 0 ? 4 : static_cast<int>(processors);
@@ -103,7 +122,7 @@ std::size_t max_token_bytes(const llama_vocab* vocab) {
 std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, Layers layers) {
     // llama.cpp puts the layers of a model that asks for the GPU on the CPU when it
     // has no GPU to offer; that would be reported as a GPU load.
-    if (layers == Layers::All && !gpu_device_available()) throw ModelLoadError("no GPU device available");
+    if (layers == Layers::All && !gpu_device_available()) throw ModelLoadError(no_gpu_reason());
     llama_model_params model_params = llama_model_default_params();
     model_params.n_gpu_layers = layers == Layers::All ? -1 : 0;
     LoadProgress load{path};
@@ -111,6 +130,8 @@ std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, La
     model_params.progress_callback_user_data = &load;
 
     auto instance = std::make_shared<ModelInstance>();
+    instance->model_path = path;
+    instance->layers = layers;
     instance->model.reset(llama_model_load_from_file(path.c_str(), model_params));
     if (!instance->model) throw ModelLoadError("llama.cpp could not load a model from " + path);
 

@@ -33,6 +33,8 @@ constexpr std::uint32_t CONTEXT_LENGTH = 8192;
 struct ModelInstance {
     llama_model_ptr model;
     llama_context_ptr context;
+    std::string model_path;  // the file it was created from; fixed at creation
+    Layers layers = Layers::None;
 
     std::mutex completion_lock;  // held for the whole of one completion
     std::atomic<bool> warming{false};     // the warm-up holds completion_lock for a moment
@@ -63,13 +65,18 @@ struct ModelInstance {
 // with P taken as 4 when it is unknown.
 int thread_count_for(unsigned processors);
 
+// The GPU backend that the GPU attempt loads on: "Metal" on macOS, "Vulkan"
+// elsewhere.
+const char* gpu_backend_name();
+
 // Makes llama.cpp ready: loads its compute backends once and silences its log.
 // Throws std::runtime_error when no backend can be loaded.
 void init_inference_library();
 
 // Builds an instance from a GGUF file: context 8192 tokens, max(1, P - 1)
 // threads, all or none of the layers on the GPU. Throws ModelLoadError, also for
-// all layers on the GPU when llama.cpp offers no GPU device.
+// all layers on the GPU when llama.cpp offers no GPU device (the message says
+// why); whatever a failed creation took is freed before it throws.
 std::shared_ptr<ModelInstance> create_model_instance(const std::string& path, Layers layers);
 
 // The most bytes of text one token stands for (max_token_bytes), or 0 when the

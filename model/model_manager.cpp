@@ -4,6 +4,7 @@
 #include "model/model_manager.h"
 
 #include "host/log.h"
+#include "host/user_activity.h"
 
 #include <cmath>
 #include <filesystem>
@@ -16,6 +17,7 @@ namespace quillmere {
 std::string MODEL_DIR;
 std::string MODEL_PATH;
 std::string MODEL_DL_URL;
+std::string PROMPT_STATE_PATH;
 
 namespace {
 
@@ -53,9 +55,10 @@ void store_instance(std::shared_ptr<ModelInstance> instance) {
         hook = g_loaded_hook;
     }
     // What the hook does (the warm-up) is an extra: a hook that fails leaves the
-    // model loaded and the load a success.
+    // model loaded and the load a success. The hook's copy of the instance carries a
+    // user activity, so the warm-up, which keeps that copy to its end, counts as one.
     try {
-        if (hook) hook(std::move(instance));
+        if (hook) hook(held_as_user_activity(std::move(instance)));
     } catch (...) {
     }
 }
@@ -85,7 +88,8 @@ void attempt_load() {
             return;
         }
         log("Inference library ready.");
-        log("Attempting GPU load (Metal)…");
+        // The backend named is the one the GPU attempt uses: Metal on macOS, Vulkan on Linux.
+        log(std::string("Attempting GPU load (") + gpu_backend_name() + ")…");
         try {
             store_instance(create_instance(MODEL_PATH, Layers::All));
             log("Model loaded (GPU path).");
@@ -110,6 +114,7 @@ void attempt_load() {
 
 // Steps 2 to 7 of an attempt that the caller has begun (the loading flag is set).
 std::shared_ptr<ModelInstance> run_attempt() {
+    UserActivity loading;  // the window keeps the system from throttling a load
     AttemptEnd end;
     // A file that vanished since the test fails here and passes to the caller.
     const auto bytes = std::filesystem::file_size(MODEL_PATH);
@@ -126,6 +131,7 @@ void init_model_state() {
     MODEL_DIR = (std::filesystem::path(log_dir()) / "models").string();
     MODEL_PATH = (std::filesystem::path(MODEL_DIR) / MODEL_FILENAME).string();
     MODEL_DL_URL = std::string(MODEL_HUB_BASE) + "/" + MODEL_HF_REPO + "/resolve/main/" + MODEL_FILENAME;
+    PROMPT_STATE_PATH = (std::filesystem::path(log_dir()) / PROMPT_STATE_FILENAME).string();
     std::shared_ptr<ModelInstance> dropped;
     std::lock_guard lock(g_model_state_lock);
     dropped = std::move(_llm);
@@ -180,6 +186,13 @@ void _preload_model_bg() {
     } else {
         log("Model preload did not succeed. error=" + error.value_or("None"));
     }
+}
+
+Json prompt_state_report() {
+    std::error_code error;
+    const auto size = PROMPT_STATE_PATH.empty() ? 0 : std::filesystem::file_size(PROMPT_STATE_PATH, error);
+    const bool present = !PROMPT_STATE_PATH.empty() && !error;
+    return Json{{"path", PROMPT_STATE_PATH}, {"size_bytes", present ? Json(size) : Json(nullptr)}};
 }
 
 bool model_loading() {

@@ -20,11 +20,15 @@ namespace quillmere {
 inline constexpr const char* MODEL_FILENAME = "google_gemma-4-E4B-it-Q4_K_M.gguf";
 inline constexpr const char* MODEL_HF_REPO = "bartowski/google_gemma-4-E4B-it-GGUF";
 inline constexpr const char* MODEL_HUB_BASE = "https://huggingface.co";
+inline constexpr const char* PROMPT_STATE_FILENAME = "system_prompt.state";
 
 // Fixed at start-up by init_model_state() and never changed afterwards.
 extern std::string MODEL_DIR;
 extern std::string MODEL_PATH;
 extern std::string MODEL_DL_URL;
+// The system-prompt state file (prompt_state.h) beside the log; empty until
+// init_model_state(), and then no state file is read or written.
+extern std::string PROMPT_STATE_PATH;
 
 // Start-up step 6: the constants (from the data directory) and the initial
 // state: no model, not loading, no error.
@@ -41,6 +45,10 @@ void _preload_model_bg();
 // Reads of the model state, each under the model-state lock.
 bool model_loading();
 std::optional<std::string> model_error();
+
+// The state file for /diagnostics: {"path": PROMPT_STATE_PATH, "size_bytes": its
+// size, or null when there is no file}.
+Json prompt_state_report();
 
 Reply health(const Request&);
 Reply reload_model_route(const Request&);

@@ -1,6 +1,7 @@
 // The completion engine: prompt reuse, decoding, sampling and text pieces.
 #include "note/completion.h"
 
+#include "model/model_manager.h"
 #include "note/chat_layout.h"
 
 #include <algorithm>
@@ -128,6 +129,11 @@ void Completion::start() {
     }
     max_new_ = static_cast<int>(std::min<std::size_t>(settings_.max_new_tokens, context_length - prompt_.size()));
     load_prompt();
+    if (settings_.sampler == Sampler::Nucleus && settings_.top_p > 0.0f && settings_.top_p < 1.0f &&
+        settings_.temperature > 0.0f) {
+        nucleus_ = std::make_unique<NucleusSampler>(settings_.top_p, settings_.temperature, settings_.seed, settings_.logit_bias);
+        return;
+    }
     llama_sampler_chain_params params = llama_sampler_chain_default_params();
     sampler_.reset(llama_sampler_chain_init(params));
     if (!settings_.logit_bias.empty()) {
@@ -146,7 +152,22 @@ void Completion::warm() {
     // The shared part and one token more (load_prompt always decodes one token
     // past the boundary); the next note cuts back to the boundary.
     prompt_.resize(shared_prefix_ + 1);
+    keep_shared_state_ = true;
     load_prompt();
+}
+
+bool Completion::restore_shared_part(PromptState saved) {
+    ended_ = true;
+    if (shared_prefix_ == 0 || saved.tokens.size() != shared_prefix_ ||
+        !std::equal(saved.tokens.begin(), saved.tokens.end(), prompt_.begin())) {
+        return false;
+    }
+    instance_.checkpoint_tokens = std::move(saved.tokens);
+    instance_.checkpoint_state = std::move(saved.state);
+    if (restore_checkpoint()) return true;
+    instance_.checkpoint_tokens.clear();
+    instance_.checkpoint_state.clear();
+    return false;
 }
 
 // Every prompt is decoded in two parts: the shared system part [0, boundary),
@@ -189,6 +210,8 @@ void Completion::load_prompt() {
         decode(prompt_.data(), boundary);
         if (sliding_window && save_checkpoint(boundary) && !restore_checkpoint()) {
             decode(prompt_.data(), boundary);  // the memory was cleared for a restore that failed
+        } else if (!sliding_window && keep_shared_state_) {
+            save_checkpoint(boundary);
         }
     }
     decode(prompt_.data() + boundary, prompt_.size() - boundary);
@@ -239,10 +262,14 @@ std::optional<std::string> Completion::next_piece() {
     if (undecoded_) {
         const llama_token token = *undecoded_;
         undecoded_.reset();
+        const auto begin = std::chrono::steady_clock::now();
         decode(&token, 1);
+        generation_decode_time_ += std::chrono::steady_clock::now() - begin;
     }
 
-    const llama_token token = llama_sampler_sample(sampler_.get(), instance_.context.get(), -1);
+    const llama_token token =
+        nucleus_ ? nucleus_->sample(llama_get_logits_ith(instance_.context.get(), -1), llama_vocab_n_tokens(vocab_))
+                 : llama_sampler_sample(sampler_.get(), instance_.context.get(), -1);
     if (llama_vocab_is_eog(vocab_, token)) return finish();
     generated_.push_back(token);
     undecoded_ = token;
@@ -257,7 +284,25 @@ void warm_prompt_prefix(ModelInstance& instance, const std::string& system) {
     Completion warm_up(instance, system, "", SamplingSettings{});
     // A warm-up gives way as soon as its instance is superseded (a reload).
     warm_up.set_interrupt([&instance] { return instance.superseded.load(); });
+    std::optional<PromptStateKey> key;
+    if (!PROMPT_STATE_PATH.empty() && !instance.model_path.empty()) {
+        try {
+            key = prompt_state_key(instance, system);
+        } catch (const std::exception&) {
+            // A model file that cannot be read now: no state file this time.
+        }
+    }
+    if (key) {
+        if (auto saved = read_prompt_state(PROMPT_STATE_PATH, *key)) {
+            if (warm_up.restore_shared_part(std::move(*saved))) return;
+            remove_prompt_state(PROMPT_STATE_PATH);  // llama.cpp did not take it: read the part instead
+        }
+    }
     warm_up.warm();
+    // Only the shared system part is written, captured before any note's token.
+    if (key && !instance.checkpoint_tokens.empty() && !instance.checkpoint_state.empty()) {
+        write_prompt_state(PROMPT_STATE_PATH, *key, PromptState{instance.checkpoint_tokens, instance.checkpoint_state});
+    }
 }
 
 }  // namespace quillmere

@@ -1,14 +1,20 @@
 // The completion engine on tiny random models: the chat layout, prompt reuse
-// that gives exactly the tokens of a fresh context, and the context limit.
+// that gives exactly the tokens of a fresh context, the context limit, and the
+// note's sampler against llama.cpp's chain.
 #include "model/model_instance.h"
 #include "note/chat_layout.h"
 #include "note/completion.h"
+#include "note/nucleus_sampler.h"
 #include "note/system_prompt.h"
 #include "note/user_prompt.h"
 #include "support/program.h"
 #include "support/note_model.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
 
 namespace quillmere {
 namespace {
@@ -169,6 +175,101 @@ TEST(TurnMarkerModel, LaysOutItsTurnsAndNeverShowsControlTokens) {
     EXPECT_EQ(joined.find("<|"), std::string::npos);
     EXPECT_EQ(joined.find("|>"), std::string::npos);
     EXPECT_FALSE(completion.generated_tokens().empty());
+}
+
+}  // namespace
+}  // namespace quillmere
+
+namespace quillmere {
+namespace {
+
+// The note's sampler as it was before the nucleus sampler took over, kept as the
+// reference: llama.cpp's chain of logit bias, top-p 0.9, temperature 0.3 and draw.
+class ChainSampler {
+public:
+    ChainSampler(std::uint32_t seed, const std::vector<llama_logit_bias>& bias, int vocabulary_size)
+        : chain_(llama_sampler_chain_init(llama_sampler_chain_default_params())) {
+        if (!bias.empty()) {
+            llama_sampler_chain_add(chain_.get(), llama_sampler_init_logit_bias(vocabulary_size, static_cast<int32_t>(bias.size()),
+                                                                                bias.data()));
+        }
+        llama_sampler_chain_add(chain_.get(), llama_sampler_init_top_p(0.9f, 1));
+        llama_sampler_chain_add(chain_.get(), llama_sampler_init_temp(0.3f));
+        llama_sampler_chain_add(chain_.get(), llama_sampler_init_dist(seed));
+    }
+    // What llama_sampler_sample does with a context's logits.
+    llama_token sample(const std::vector<float>& logits) {
+        std::vector<llama_token_data> candidates(logits.size());
+        for (std::size_t i = 0; i < logits.size(); ++i) candidates[i] = {static_cast<llama_token>(i), logits[i], 0.0f};
+        llama_token_data_array array{candidates.data(), candidates.size(), -1, false};
+        llama_sampler_apply(chain_.get(), &array);
+        const llama_token token = array.data[array.selected].id;
+        llama_sampler_accept(chain_.get(), token);
+        return token;
+    }
+
+private:
+    llama_sampler_ptr chain_;
+};
+
+// Logits of the production model's vocabulary size, in shapes that take each of
+// the chain's paths: a small nucleus, one of nearly every token (a random-weight
+// model), one just past the 256 tokens top-p sorts first, logits beyond the range
+// of its buckets, ties (a coarse grid), and a single sure token (which still takes a draw
+// from the engine), in turn, so that the engines must stay in step.
+TEST(NucleusSampler, GivesTheChainsTokensForTheSameSeed) {
+    constexpr int VOCABULARY = 262144;
+    init_inference_library();
+    std::mt19937 random(5);
+    std::normal_distribution<float> normal(0.0f, 1.0f);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    const struct {
+        const char* name;
+        std::function<float(int)> logit;
+    } shapes[] = {
+        {"a few likely tokens", [&](int i) { return i % 9973 == 17 ? 9.0f + normal(random) : normal(random); }},
+        {"nearly flat", [&](int) { return uniform(random); }},
+        {"a nucleus just past 256", [&](int i) { return i % 800 == 3 ? 6.0f + 0.1f * uniform(random) : -4.0f + uniform(random); }},
+        {"above the buckets", [&](int) { return 20.0f + 3.0f * normal(random); }},
+        {"ties on a coarse grid", [&](int) { return std::round(normal(random) * 2.0f) / 2.0f; }},
+        {"one sure token", [&](int i) { return i == 4242 ? 40.0f : normal(random); }},
+    };
+    const std::vector<llama_logit_bias> biases[] = {{}, {{17, -1000.0f}, {4242, -1000.0f}, {1003, 3.0f}}};
+    for (const std::uint32_t seed : {1u, 20240305u}) {
+        for (const auto& bias : biases) {
+            ChainSampler chain(seed, bias, VOCABULARY);
+            NucleusSampler nucleus(0.9f, 0.3f, seed, bias);
+            for (int round = 0; round < 3; ++round) {
+                for (const auto& shape : shapes) {
+                    SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                                 (bias.empty() ? "" : ", with a bias"));
+                    std::vector<float> logits(VOCABULARY);
+                    for (int i = 0; i < VOCABULARY; ++i) logits[static_cast<std::size_t>(i)] = shape.logit(i);
+                    ASSERT_EQ(nucleus.sample(logits.data(), VOCABULARY), chain.sample(logits));
+                }
+            }
+        }
+    }
+}
+
+// Over many draws from one distribution, each token comes as often as its
+// probability after top-p and the temperature says (a sampler that matched the
+// chain only by luck would not).
+TEST(NucleusSampler, DrawsEachTokenAsOftenAsItsProbability) {
+    const std::vector<float> logits = {2.0f, 1.9f, 1.5f, 1.0f, 0.0f, -1.0f, -3.0f};
+    NucleusSampler nucleus(0.9f, 0.3f, 11);
+    std::vector<int> counts(logits.size());
+    constexpr int DRAWS = 20000;
+    for (int i = 0; i < DRAWS; ++i) ++counts[static_cast<std::size_t>(nucleus.sample(logits.data(), static_cast<int>(logits.size())))];
+    // Top-p 0.9 over the softmax keeps the first four (0.326 + 0.295 + 0.198 + 0.120 >= 0.9).
+    std::vector<double> kept;
+    double total = 0;
+    for (int i = 0; i < 4; ++i) total += std::exp((logits[static_cast<std::size_t>(i)] - logits[0]) / 0.3);
+    for (int i = 0; i < 4; ++i) kept.push_back(std::exp((logits[static_cast<std::size_t>(i)] - logits[0]) / 0.3) / total);
+    for (std::size_t i = 0; i < logits.size(); ++i) {
+        const double expected = i < 4 ? kept[i] : 0.0;
+        EXPECT_NEAR(counts[i] / static_cast<double>(DRAWS), expected, 0.012) << "token " << i;
+    }
 }
 
 }  // namespace

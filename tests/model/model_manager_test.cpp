@@ -91,7 +91,7 @@ TEST_F(ModelManagerTest, TheFallbackAndTheFailuresEachLogAndRecordAsTheyShould) 
         const char* name;
         std::function<std::shared_ptr<ModelInstance>(Layers)> create;
         bool loaded;
-        std::vector<std::string> lines;  // after "Attempting GPU load (Metal)…"
+        std::vector<std::string> lines;  // after "Attempting GPU load (<backend>)…"
         std::optional<std::string> error;
         std::string status;
     };
@@ -129,7 +129,8 @@ TEST_F(ModelManagerTest, TheFallbackAndTheFailuresEachLogAndRecordAsTheyShould) 
         _preload_model_bg();
         std::vector<std::string> expected = {"Pre-loading model into memory…",
                                              "Starting model load from " + MODEL_PATH + " (5 MB)",
-                                             "Inference library ready.", "Attempting GPU load (Metal)…"};
+                                             "Inference library ready.",
+                                             std::string("Attempting GPU load (") + gpu_backend_name() + ")…"};
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
         EXPECT_EQ(log_lines(), expected);
         EXPECT_EQ(model_error(), c.error);
@@ -257,7 +258,12 @@ TEST_F(ModelManagerTest, TheGpuPathIsReportedOnlyWhereThereIsAGpu) {
     if (gpu) {
         EXPECT_EQ(tail, (std::vector<std::string>{"Model loaded (GPU path).", "Model ready."}));
     } else {
-        EXPECT_EQ(tail, (std::vector<std::string>{"GPU load failed: no GPU device available — falling back to CPU",
+        // The reason says whether the backend is missing or found no usable device.
+        const std::string backend = gpu_backend_name();
+        const std::string reason = ggml_backend_reg_by_name(backend.c_str())
+                                       ? "no GPU device available (the " + backend + " backend found no usable device)"
+                                       : "no GPU device available (the " + backend + " backend is not installed)";
+        EXPECT_EQ(tail, (std::vector<std::string>{"GPU load failed: " + reason + " — falling back to CPU",
                                                   "Model loaded (CPU path).", "Model ready."}));
     }
     EXPECT_EQ(health_now()["status"], "ready");
