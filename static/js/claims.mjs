@@ -213,6 +213,7 @@ export function scoredAbbreviations(sourceText) {
   const found = [];
   if (!/[A-Z]{2}/.test(sourceText)) return found;
   const text = digitsForWords(sourceText);
+  if (!/\d/.test(text)) return found;
   for (const pattern of [SCORED_AFTER, SCORED_BEFORE]) {
     for (const match of text.matchAll(pattern)) {
       const name = match[1];
@@ -315,11 +316,13 @@ function headsOf(instrument) {
     for (const name of [instrument.name, instrument.knownName, ...(instrument.recordNames || [])].filter(Boolean)) {
       // A one-letter head ("C" of C-SSRS, "K" of K10) would pass nearly any
       // text: the next part's letters stand for it, or the letter with its digits.
-      for (const part of name.replace(/[()]/g, ' ').split(/[\s‐‑–-]+/)) {
+      const parts = name.replace(/[()]/g, ' ').split(/[\s‐‑–-]+/);
+      for (const [index, part] of parts.entries()) {
         const head = /^([A-Za-z]+)(\d*)/.exec(part);
         if (!head) continue;
         if (head[1].length >= 2) heads.add(head[1].toLowerCase());
         else if (head[2]) for (const joint of ['', ' ', '-']) heads.add(`${head[1]}${joint}${head[2]}`.toLowerCase());
+        else if (index + 1 < parts.length) heads.add(`${head[1]}${parts[index + 1]}`.toLowerCase());
       }
     }
     headsCache.set(instrument, [...heads]);
@@ -330,7 +333,8 @@ function headsOf(instrument) {
 const anyHeads = new WeakMap();
 
 export function instrumentMentions(sourceText, instruments) {
-  if (!anyHeads.has(instruments)) anyHeads.set(instruments, new RegExp([...new Set(instruments.flatMap(headsOf))].map(escapeRegExp).join('|'), 'i'));
+  // Heads open a word ("PHQ", "SSRS" after "C-"), never stand inside one.
+  if (!anyHeads.has(instruments)) anyHeads.set(instruments, new RegExp(`(?<![A-Za-z])(?:${[...new Set(instruments.flatMap(headsOf))].map(escapeRegExp).join('|')})`, 'i'));
   if (!anyHeads.get(instruments).test(sourceText)) return [];
   const lower = sourceText.toLowerCase();
   const candidates = instruments.filter((instrument) => headsOf(instrument).some((head) => lower.includes(head)));
