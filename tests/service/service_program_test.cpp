@@ -13,7 +13,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <thread>
+#include <vector>
 
 namespace quillmere {
 namespace {
