@@ -19,6 +19,7 @@ const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
 
 const minutesOf = (duration) => minutesOfText(duration);
 const FUTURE = /\b(?:will|next|return(?:s|ing)?|RTC|follow[-\s]?up|weekly|biweekly|every|schedul\w*|upcoming|future|plan(?:s|ned)?)\b/i;
+const MAY_HOLD_LENGTH = /min|hour|hr/i;
 const THIS_SESSION = /\b(?:today|today's|this session|session length|session duration|session time|time in session|(?:total|face[-\s]to[-\s]face|contact|service|psychotherapy) time|duration|session(?=\s+\d))\b/i;
 
 function describeRange(rule) {
@@ -285,7 +286,7 @@ export function sessionFactFlags(record, sections) {
   for (const unit of sentenceUnits(sections)) {
     // PLAN speaks of sessions to come unless a clause of it names this one
     // and nothing to come ("Next: 2 wks - Time in session: 50 min").
-    const texts = unit.section !== 'p' ? [unit.text]
+    const texts = unit.section !== 'p' || !MAY_HOLD_LENGTH.test(unit.text) ? [unit.text]
       : clausesOf(unit.text).map((clause) => clause.text).filter((text) => !FUTURE.test(text) && THIS_SESSION.test(text));
     for (const stated of new Set(texts.flatMap(statedDurations))) {
       if (duration === '') {
