@@ -22,6 +22,7 @@
 #include "model/model_download.h"
 
 #include "model/model_manager.h"
+#include "model/prompt_state.h"
 #include "model/sha256.h"
 
 #include <curl/curl.h>
@@ -520,6 +521,8 @@ private:
             }
             check_gguf_file(temp_path_, downloaded_);
             fs::rename(temp_path_, MODEL_PATH);
+            // The state the system prompt left in the old model goes with it.
+            if (!PROMPT_STATE_PATH.empty()) remove_prompt_state(PROMPT_STATE_PATH);
         } catch (const std::exception& failure) {
             return fail(failure.what());
         }
@@ -597,5 +600,7 @@ std::shared_ptr<EventProducer> progress_stream(const std::string& url, DownloadT
 Reply download_model_route(const Request&) {
     return event_stream_reply(progress_stream(MODEL_DL_URL, DOWNLOAD_TIMEOUTS));
 }
+
+bool model_download_running() { return g_download_running; }
 
 }  // namespace quillmere

@@ -35,4 +35,7 @@ std::shared_ptr<EventProducer> progress_stream(const std::string& url, DownloadT
 // GET /download-model: progress_stream over MODEL_DL_URL with DOWNLOAD_TIMEOUTS.
 Reply download_model_route(const Request&);
 
+// True while a stream holds the download (the native window asks before closing).
+bool model_download_running();
+
 }  // namespace quillmere
