@@ -7,6 +7,7 @@
 
 #include "host/startup.h"
 #include "host/window.h"
+#include "model/model_download.h"
 
 #include <curl/curl.h>
 
@@ -89,7 +90,8 @@ void _launch_native_window() {
     // WebKit starts its helper programs from the GUI thread; they must not inherit
     // the blocked termination signals. The server thread above keeps the block.
     unblock_termination_signals_on_this_thread();
-    run_window({WINDOW_TITLE, WINDOW_ADDRESS, WINDOW_WIDTH, WINDOW_HEIGHT, WINDOW_MIN_WIDTH, WINDOW_MIN_HEIGHT});
+    run_window({WINDOW_TITLE, WINDOW_ADDRESS, WINDOW_WIDTH, WINDOW_HEIGHT, WINDOW_MIN_WIDTH, WINDOW_MIN_HEIGHT,
+                model_download_running});
 }
 
 }  // namespace quillmere
