@@ -406,30 +406,53 @@ const ABOUT = '(?:(?:approximately|about|around|roughly|nearly|a total of|an est
 const UNIT = '(?:minutes?|mins?\\.?|(?<hours>hours?|hrs?\\.?))';
 const DURATION_PATTERNS = [
   // "a 50-minute individual psychotherapy session", "a 90-minute initial diagnostic evaluation"
-  new RegExp(`(?<![\\d.])(?<n>\\d{1,3}(?:\\.\\d)?)[-\\s]?${UNIT}(?<between>(?:[-\\s]+(?!\\d)[\\w'/&-]+){0,4}?)[-\\s]+${SESSION_NOUN}s?\\b`, 'gi'),
+  new RegExp(`(?<![\\d.])(?<n>\\d{1,3}(?:\\.\\d)?)[-\\s]?${UNIT}(?<between>(?:[-\\s]+(?!\\d)[\\w'/&-]+){0,4}?)[-\\s]+${SESSION_NOUN}s?\\b`, 'gid'),
   // "the session lasted 45 minutes", "Total face-to-face time was 75 minutes", "Duration: 50 min"
-  new RegExp(`\\b(?:session|visit|appointment|evaluation|meeting|encounter|contact|call|(?:face[-\\s]to[-\\s]face|total|session|psychotherapy|therapy|service|contact) time|duration|length)\\b(?<between>[^.;]{0,40}?)(?:\\b(?:lasted|ran|was|were|is|totall?ed|of|spanned|took)\\b|:|=)\\s*${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
+  new RegExp(`\\b(?:session|visit|appointment|evaluation|meeting|encounter|contact|call|(?:face[-\\s]to[-\\s]face|total|session|psychotherapy|therapy|service|contact) time|duration|length)\\b(?<between>[^.;]{0,40}?)(?:\\b(?:lasted|ran|was|were|is|totall?ed|of|spanned|took)\\b|:|=)\\s*${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gid'),
   // "met with the clinician via video for 50 minutes"
-  new RegExp(`\\b(?:met|meet|seen|saw|conducted|held|provided|spent|engaged|participated|attended|completed|was in session|were in session)\\b(?<between>[^.;]{0,50}?)\\bfor\\s+${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
+  new RegExp(`\\b(?:met|meet|seen|saw|conducted|held|provided|spent|engaged|participated|attended|completed|was in session|were in session)\\b(?<between>[^.;]{0,50}?)\\bfor\\s+${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gid'),
 ];
 
 const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|phone|telephone|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time)\b/i;
-const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|session|visit|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=\\s*(?:[.,;()]|$))`, 'gi');
+const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|session|visit|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=(?:\\s+(?:extended|total|session|visit|individual|in[-\\s]person|face[-\\s]to[-\\s]face|telehealth|video|phone))?\\s*(?:[.,;()]|$))`, 'gi');
 
 // The session lengths a sentence states, in minutes: a length found by its
 // unit and its context, this session's and not another activity's, an earlier
 // or a planned one, or someone else's appointment. Numbers in words count.
+// Lengths in hours written as words, each replaced by its figure padded to the
+// same length so places stay: "an hour", "a one-hour session", "hour-long",
+// "half an hour", "an hour and a half", "one and a half hours".
+const HOUR_WORDS = [
+  [/\b(?:an?|one)\s+hour\s+and\s+a\s+half\b|\b(?:one|1)\s+and\s+a\s+half\s+hours?\b|\b(?:an?|one)[-\s]and[-\s]a[-\s]half[-\s]hours?\b/gi, '90 minutes'],
+  [/\bhalf\s+an\s+hour\b|\b(?:a\s+)?half[-\s]hour\b/gi, '30 minutes'],
+  [/\b(?:an?|one)[-\s]+hours?\b|(?<![\w-])hour[-\s]long\b/gi, '1 hour'],
+];
+
+function hoursInWords(text) {
+  if (!/hour/i.test(text)) return text;
+  let out = text;
+  for (const [pattern, figure] of HOUR_WORDS) {
+    out = out.replace(pattern, (found) => (found.length >= figure.length ? ' '.repeat(found.length - figure.length) + figure : found));
+  }
+  return out;
+}
+
 export function statedDurations(sourceText) {
   const minutes = [];
   if (!/min|hour|hr/i.test(sourceText)) return minutes;
-  const text = digitsForWords(sourceText);
+  const text = hoursInWords(digitsForWords(sourceText));
   const clauses = clausesOf(text);
   for (const pattern of DURATION_PATTERNS) {
     for (const match of text.matchAll(pattern)) {
       if (ACTIVITY.test(match.groups.between || '')) continue;
+      // The context is read from the figure, so that a time or another
+      // person between the noun and the length counts ("prescriber visit last
+      // month lasted 15 minutes").
+      const at = match.indices.groups.n[0];
       const clause = clauseAt(clauses, match.index);
       const from = Math.max(0, match.index - clause.start);
-      if (!isCurrent(clause.text, from, Math.min(clause.text.length, from + match[0].length))) continue;
+      const end = Math.min(clause.text.length, from + match[0].length);
+      if (!isCurrent(clause.text, from, end) || !isCurrent(clause.text, Math.max(from, at - clause.start), end)) continue;
       const value = Number(match.groups.n) * (match.groups.hours ? 60 : 1);
       if (Number.isInteger(value)) minutes.push(value);
     }
@@ -575,6 +598,12 @@ const RISK_TERMS = [
   { kind: 'si', pattern: /\bSI\b/g, quick: /SI/ },
   { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi, quick: /suicid/i },
   { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi'), quick: /thoughts|urges|wish|desire/i },
+  // Passive wishes to be dead in the words clients use: "better off dead",
+  // "go to sleep and not wake up", "life is not worth living", "no reason to
+  // live", and thoughts or ideation called passive ("passive thoughts of 'what's
+  // the point'"), "passive" left before the word so a denial of the passive
+  // kind alone stays narrower.
+  { kind: 'si', pattern: /\b(?:(?:would|'d)\s+be\s+)?better\s+off\s+dead\b|\b(?:go(?:ing)?\s+to\s+sleep|fall(?:ing)?\s+asleep)\s+and\s+(?:never|not)\s+(?:wake|waking)\s+up\b|\b(?:life|living)\s+(?:is|was|isn't|wasn't|is\s+not|was\s+not|not)\s+(?:not\s+)?worth\s+living\b|\bno\s+reason\s+to\s+(?:live|go\s+on|keep\s+going)\b|(?<=\bpassive\s+)(?:thoughts?|ideation|wish(?:es)?)\b/gi, quick: /better|wak|worth|reason|passive/i },
   { kind: 'si', pattern: /\b(?:(?:passive\s+)?death wish(?:es)?|wish(?:es|ing)? (?:to|that (?:she|he|they) could) (?:die|be dead|not wake up)|wanting to die|want(?:s|ed)? to die|thoughts of death)\b/gi, quick: /death|wish|want/i },
 ];
 
@@ -582,7 +611,7 @@ const RISK_TERMS = [
 // [{ kind, start, end }] in text order.
 // Quick tests: a text without any of these words holds no risk word.
 const ANY_RISK_CAPITALS = /SI|HI|NSSI|IPV|\b(?:si|hi|nssi)\b/;
-const ANY_RISK_WORD = /suicid|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw/i;
+const ANY_RISK_WORD = /suicid|passive|better off|wak|worth|reason to|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw/i;
 const ANY_RISK_TERM = { test: (text) => ANY_RISK_CAPITALS.test(text) || ANY_RISK_WORD.test(text) };
 
 const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern, quick }) => ({ owner: kind, pattern, quick })));
@@ -613,7 +642,7 @@ const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|neg(?:ative|\.)? for|wi
 const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other|history|hx|lifetime|past|prior|ever|previous|cutting|burning)\b)*$/i;
 // "aggression, threats and SI denied": other items of a list may stand
 // between, but no word of contrast or affirmation.
-const DENIAL_AFTER = /^(?:\s*(?:,|\/|&|\band\b|\bor\b)\s*(?:(?!(?:but|however|although|though|while|whereas|except|yet|endors\w*|report\w*|admit\w*|with)\b)[\w-]+\s*){1,3}?){0,4}\s*(?:[:=–—-]\s*)?(?:(?:was|were|is|are)\s+)?(?:denied|neg(?:ative)?|none|absent|not\s+(?:reported|endorsed|present|elicited|observed|indicated|evident|expressed))\b/i;
+const DENIAL_AFTER = /^(?:\s*(?:of|about|like)?\s*["“‘][^"”’]{1,40}["”’])?(?:\s*(?:,|\/|&|\band\b|\bor\b)\s*(?:(?!(?:but|however|although|though|while|whereas|except|yet|endors\w*|report\w*|admit\w*|with)\b)[\w-]+\s*){1,3}?){0,4}\s*(?:[:=–—-]\s*)?(?:(?:was|were|is|are)\s+)?(?:denied|neg(?:ative)?|none|absent|not\s+(?:reported|endorsed|present|elicited|observed|indicated|evident|expressed))\b/i;
 // "denied SI with intent", "denied suicidal intent": a narrower denial.
 const NARROWED_AFTER = /^\s+(?:with(?:\s+(?:a|any))?\s+(?:intent|plan|specific plan|means)|intent|plans?|attempts?|gestures?|behaviou?rs?|history)\b/i;
 const DENIES_ALL = /\b(?:den(?:y|ies|ied|ying)|negative for|no)\s+(?:all\s+(?:areas\s+of\s+)?risk|any\s+(?:risk|safety concerns)|all\s+safety\s+concerns|(?:any\s+)?(?:current\s+)?risk\s+(?:to\s+(?:self|her|him|them)(?:self|selves)?\s+or\s+others|indicators))\b/i;
@@ -660,7 +689,11 @@ export function riskStatements(sentence) {
     const start = group[0].start;
     const end = group.at(-1).end;
     const after = text.slice(end, end + RISK_WINDOW);
-    const narrowed = NARROWED_AFTER.test(after);
+    // "SI with intent" with no denial before it affirms the risk; after a
+    // denial ("denies SI with intent") it is a narrower denial.
+    const narrowing = NARROWED_AFTER.exec(after);
+    const narrowed = narrowing !== null && (!/\b(?:with|intent|plans?)\b/i.test(narrowing[0])
+      || /\b(?:den(?:y|ies|ied|ying)|no|not|neg(?:ative)?|without|never)\b/i.test(masked.slice(Math.max(0, start - RISK_WINDOW), start).split(/[;.]/).at(-1)));
     let denied = !narrowed && DENIAL_AFTER.test(after);
     if (!denied && !narrowed) {
       const before = masked.slice(Math.max(0, start - RISK_WINDOW), start);
@@ -724,6 +757,8 @@ export function deniedFacets(sentence) {
 }
 
 const FACET_AFFIRMED = /\b(?:endors(?:e[sd]?|ing)|reports?|reported|reporting|express(?:es|ed)|admit(?:s|ted)|acknowledg(?:es|ed)|describ(?:es|ed)|voic(?:es|ed)|has|had|with)\s+(?:(?:some|an?|any|clear|active|current|specific|a\s+specific|a\s+vague|vague|definite|the)\s+)*(intent(?:ions?)?|plans?)\s+(?:to\s+(?:act|die|end|kill|harm|hurt|use|overdose|take)|for\s+suicide|of\s+suicide|on\s+(?:the|these|those|her|his|their))\b/gi;
+// A risk word with its facet: "SI with intent", "suicidal ideation with a plan".
+const FACET_WITH_RISK = /\b(?:SI|HI|suicidal\s+(?:ideation|thoughts)|homicidal\s+(?:ideation|thoughts))\s+with\s+(?:(?:a|an|some|clear|active|specific|vague)\s+)*(intent(?:ions?)?|plans?)\b/g;
 const FACET_AFFIRMED_WITHOUT_OBJECT = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed))\s+(?:(?:some|an?|any|clear|active|current|specific|vague|definite)\s+)*(intent(?:ions?)?|plans?)\b/gi;
 
 // The facets of risk a sentence affirms as the client's ("endorsed some
@@ -733,7 +768,7 @@ export function affirmedFacets(sentence) {
   const text = String(sentence ?? '');
   const facets = [];
   if (!/intent|plan/i.test(text)) return facets;
-  for (const pattern of [FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT]) {
+  for (const pattern of [FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT, FACET_WITH_RISK]) {
     for (const match of text.matchAll(pattern)) {
       if (facets.some((other) => other.start === match.index)) continue;
       const before = text.slice(Math.max(0, match.index - 40), match.index);

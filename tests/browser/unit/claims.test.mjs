@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  copiedDiagnoses, deniedRisks, diagnosisParts, instrumentMentions, instrumentsFor, namedModalities, riskKindOfArea, riskStatements,
+  affirmedFacets, copiedDiagnoses, deniedRisks, diagnosisParts, instrumentMentions, instrumentsFor, namedModalities, riskKindOfArea, riskStatements,
   sentencesOf, statedCptCodes, statedDurations,
 } from '../../../static/js/claims.mjs';
 
@@ -60,6 +60,10 @@ test('statedDurations reads the length of this session only', () => {
     { text: 'A 5-minute grounding exercise reduced distress.', expected: [] },
     { name: 'other words for the session, a label line with a note in brackets, and a session length after an exercise length',
       text: 'Total face-to-face time 38 min. The client attended his 30-minute monthly follow-up. Session format: phone, 20 minutes (client declined video). Breathing practiced for 10 min of the 45 min session.', expected: [30, 20, 45, 38] },
+    { name: 'lengths in hours written as words', text: 'She attended a one-hour session. A second, hour-long visit. He was seen for an hour and a half. Session: EMDR #3, 90 min extended.', expected: [60, 90] },
+    { text: 'The client was seen for half an hour by phone.', expected: [30] },
+    { name: 'another appointment\'s length, dated between its noun and the figure or in shorthand',
+      text: 'Meds unchanged (prescriber visit last month lasted 15 minutes). Mediation last wk (a two-hour session) ended early.', expected: [] },
   ];
   for (const { text, expected } of cases) assert.deepEqual(statedDurations(text).sort(), [...expected].sort(), text);
 });
@@ -108,6 +112,7 @@ test('deniedRisks reads denials in their usual forms and nothing narrower', () =
     { text: 'Pt denies any thoughts of harming self or others.', expected: ['nssi', 'hi'] },
     { text: 'He denied cutting or any other self-harm; cutting back on coffee.', expected: ['nssi'] },
     { text: 'Client is not suicidal. Denied passive or active SI.', expected: ['si'] },
+    { name: 'a quoted phrase between the risk word and its denial', text: 'Passive thoughts "what\'s the point" denied; no intent.', expected: ['si'] },
     { name: 'a denial after a list of items; a word of contrast or affirmation ends the list', text: 'Aggression, threats and SI denied by both. NSSI, but HI denied. SI endorsed, HI denied.', expected: ['violence', 'si', 'hi'] },
   ];
   for (const { name, text, expected } of cases) assert.deepEqual([...deniedRisks(text)].sort(), [...expected].sort(), name || text);
@@ -120,6 +125,20 @@ test('deniedRisks reads denials in their usual forms and nothing narrower', () =
     ['They denied any current or past suicidal ideation.', 'lifetime'],
   ];
   for (const [text, scope] of scopes) assert.deepEqual(riskStatements(text).filter((statement) => statement.denied).map((statement) => statement.scope), [scope], text);
+  // Risk stated in the words clients use, and a risk word with its facet, are affirmations.
+  const affirmed = [
+    ['He has had thoughts that he would be better off dead.', 'si'],
+    ['She admitted to wishing she could "go to sleep and not wake up."', 'si'],
+    ['She endorsed passive thoughts of "what\'s the point" but no plan.', 'si'],
+    ['Says life is not worth living lately; no reason to live.', 'si'],
+    ['TC: SI with intent, no plan.', 'si'],
+  ];
+  for (const [text, kind] of affirmed) {
+    const statements = riskStatements(text);
+    assert.ok(statements.length > 0 && statements.every((statement) => statement.kind === kind && !statement.denied && !statement.narrowed), text);
+  }
+  assert.deepEqual(affirmedFacets('TC: SI with intent, no plan.').map(({ facet, kind }) => [facet, kind]), [['intent', 'si']]);
+  assert.deepEqual(affirmedFacets('Denies SI with intent or plan.'), []);
   const areas = [['Suicidal ideation', 'si'], ['Homicidal ideation', 'hi'], ['Non-suicidal self-injury', 'nssi'], ['Self-harm', 'nssi'], ['Substance use', null]];
   for (const [area, kind] of areas) assert.equal(riskKindOfArea(area), kind, area);
 });
