@@ -6,8 +6,8 @@
 // threads never interleave and the echoes come in the same order. No other lock
 // is taken while it is held.
 //
-// The log is bounded while the program runs as it is at start-up: an entry that
-// finds the file grown past the limit deletes it, under the log lock, and begins
+// The log is bounded while the program runs too: an entry that finds the file
+// grown past twice the start-up limit deletes it, under the log lock, and begins
 // a new one. A run whose requests keep failing therefore cannot fill the disk.
 #include "host/log.h"
 
@@ -26,6 +26,10 @@ namespace quillmere {
 namespace {
 
 constexpr std::uintmax_t LOG_SIZE_LIMIT = 1'000'000;
+// While the program runs the bound is twice the start-up limit, so a log that
+// start-up kept (at or under the limit) keeps its start-up entries and the run's
+// first ones; only a run that writes a further megabyte begins a new file.
+constexpr std::uintmax_t LOG_RUNNING_LIMIT = 2 * LOG_SIZE_LIMIT;
 
 std::string g_log_dir;
 std::string g_log_path;
@@ -78,7 +82,7 @@ void log(const std::string& msg) {
         std::lock_guard lock(g_log_lock);
         const std::string entry = "[" + timestamp_now() + "] " + msg + "\n";
         std::unique_ptr<std::FILE, FileCloser> file{std::fopen(g_log_path.c_str(), "ab")};
-        if (file && std::fseek(file.get(), 0, SEEK_END) == 0 && std::ftell(file.get()) > static_cast<long>(LOG_SIZE_LIMIT)) {
+        if (file && std::fseek(file.get(), 0, SEEK_END) == 0 && std::ftell(file.get()) > static_cast<long>(LOG_RUNNING_LIMIT)) {
             file.reset();
             std::error_code error;
             std::filesystem::remove(g_log_path, error);

@@ -4,8 +4,8 @@
 // closing the file for each entry, and echoes the message to standard output.
 // It never fails and may be called from any thread; whole calls are serialised
 // by the log lock, and no other lock is ever taken while it is held. A log grown
-// past 1,000,000 bytes is deleted, at start-up and by the next entry while the
-// program runs, so it never grows much beyond that.
+// past 1,000,000 bytes is deleted at start-up, and one grown past 2,000,000 bytes
+// by the next entry while the program runs, so it never grows much beyond that.
 #pragma once
 
 #include <string>

@@ -105,13 +105,16 @@ TEST_F(LogTest, TrimmingDeletesOnlyALogOverTheLimit) {
     trim_log();  // nothing there: no failure
 }
 
-// While the program runs, the log is bounded as at start-up: the entry that finds
-// it past the limit deletes it and begins a new file.
+// While the program runs, the log is bounded at twice the start-up limit: a log
+// just past the start-up limit is continued, and the entry that finds it past
+// twice that deletes it and begins a new file.
 TEST_F(LogTest, AnEntryThatFindsTheLogPastTheLimitBeginsANewOne) {
-    testing::write_text(log_path(), std::string(999'990, 'x'));
-    log("up to the limit and past it");
-    const auto size = std::filesystem::file_size(log_path());
-    EXPECT_GT(size, 1'000'000u);
+    testing::write_text(log_path(), std::string(1'000'010, 'x'));
+    log("past the start-up limit: continued");
+    EXPECT_GT(std::filesystem::file_size(log_path()), 1'000'010u);
+    testing::write_text(log_path(), std::string(1'999'990, 'x'));
+    log("up to the running limit and past it");
+    EXPECT_GT(std::filesystem::file_size(log_path()), 2'000'000u);
     log("first of the new log");
     log("second");
     EXPECT_TRUE(std::regex_match(read_text(log_path()), std::regex(R"(\[[0-9T:-]{19}\] first of the new log\n)"
