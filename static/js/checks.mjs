@@ -158,6 +158,37 @@ function flag(unit, id, field, message) {
   return { id, level: 'warn', section: unit.section, start: unit.start, end: unit.end, sentence: unit.text, field, message };
 }
 
+// Abbreviations in the record's names of its measures: "STAXI-2" in
+// "STAXI-2 Trait Anger", "CIR" in "CIR (kitchen)".
+const RECORD_ABBREVIATION = /(?<![A-Za-z0-9])[A-Z][A-Za-z]*[A-Z](?:[-‐‑][A-Z0-9]{1,3})?(?![A-Za-z0-9])/g;
+
+// Whether `short` abbreviates the title `long`: its letters and digits found
+// in the title in order, right to left, its first letter at a word's start,
+// and every word of the title given at least one of them ("SI-R" for Saving
+// Inventory-Revised, "STAXI-2" for State-Trait Anger Expression Inventory-2).
+export function abbreviates(short, long) {
+  const letters = short.toLowerCase().replace(/[^a-z0-9]/g, '');
+  const title = long.toLowerCase();
+  // The word each character of the title belongs to; joining words are left out.
+  const wordOf = [];
+  let words = 0;
+  for (const match of title.matchAll(/[a-z0-9]+|[^a-z0-9]+/g)) {
+    const word = /^[a-z0-9]/.test(match[0]) && !/^(?:of|for|and|the|in|on|a)$/.test(match[0]);
+    if (word) words += 1;
+    for (let i = 0; i < match[0].length; i += 1) wordOf.push(word ? words : 0);
+  }
+  if (letters.length < 2 || words < 2 || letters[0] !== title[0]) return false;
+  const covered = new Set();
+  let at = title.length - 1;
+  for (let i = letters.length - 1; i >= 0; i -= 1) {
+    while (at >= 0 && (title[at] !== letters[i] || wordOf[at] === 0 || (i === 0 && at > 0 && /[a-z0-9]/.test(title[at - 1])))) at -= 1;
+    if (at < 0) return false;
+    covered.add(wordOf[at]);
+    at -= 1;
+  }
+  return covered.size === words;
+}
+
 // Scores: a number the note gives for an instrument must be the record's, and
 // an instrument the form's scores do not hold must at least be named in the
 // scratch notes (whose number then counts as the record's).
@@ -199,10 +230,12 @@ export function scoreFlags(record, sections) {
   // A measure the lists do not hold is backed when the form's scores or the
   // scratch notes name it, by its title, its abbreviation or its initials.
   const ownNames = `${Object.keys(scores).join('\n')}\n${notes}`;
+  const recordAbbreviations = Object.keys(scores).flatMap((name) => name.match(RECORD_ABBREVIATION) ?? []);
   const measureBacked = ({ title, abbreviation }) => {
     const initials = title.split(/[\s-]+/).filter((part) => /^[A-Z]/.test(part)).map((part) => part[0]).join('');
     const has = (name) => name.length >= 2 && new RegExp(`(?<![A-Za-z0-9])${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![A-Za-z])`, 'i').test(ownNames);
-    return has(title) || (abbreviation !== null && (has(abbreviation) || has(abbreviation.split(/[-\s]/)[0]))) || (initials.length >= 3 && has(initials));
+    return has(title) || (abbreviation !== null && (has(abbreviation) || has(abbreviation.split(/[-\s]/)[0]))) || (initials.length >= 3 && has(initials))
+      || recordAbbreviations.some((short) => abbreviates(short, title));
   };
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
