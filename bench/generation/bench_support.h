@@ -82,6 +82,9 @@ struct NoteRun {
     double seconds = 0;
     int events = 0;  // pieces with text: what the stream sends as token events
     int tokens = 0;  // generated tokens, where known
+    // Per generated token, the time of next_piece() spent outside llama_decode
+    // (sampling, text pieces), where known.
+    double outside_decode = 0;
 };
 
 // Posts `body` to `path` on 127.0.0.1:port and reads the event stream as it

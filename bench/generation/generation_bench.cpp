@@ -34,6 +34,7 @@
 #include "support/note_model.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,12 +116,15 @@ SamplingSettings bench_settings(int tokens, std::uint32_t seed = FIRST_SEED) {
 }
 
 NoteRun plain_loop(ModelInstance& instance, const std::string& user, int tokens, std::uint32_t seed,
-                   std::vector<std::string>* pieces = nullptr) {
+                   std::vector<std::string>* pieces = nullptr, Sampler sampler = Sampler::Nucleus) {
     std::lock_guard lock(instance.completion_lock);
-    Completion completion(instance, SYSTEM, user, bench_settings(tokens, seed));
+    SamplingSettings settings = bench_settings(tokens, seed);
+    settings.sampler = sampler;
+    Completion completion(instance, SYSTEM, user, settings);
     completion.start();
     NoteRun run;
     std::optional<Clock::time_point> first;
+    const auto begin = Clock::now();
     while (auto piece = completion.next_piece()) {
         if (piece->empty()) continue;
         if (!first) first = Clock::now();
@@ -128,8 +132,11 @@ NoteRun plain_loop(ModelInstance& instance, const std::string& user, int tokens,
         if (pieces) pieces->push_back(std::move(*piece));
     }
     if (!first) throw std::runtime_error("the plain loop produced no text");
-    run.seconds = seconds_between(*first, Clock::now());
+    const auto end = Clock::now();
+    run.seconds = seconds_between(*first, end);
     run.tokens = static_cast<int>(completion.generated_tokens().size());
+    const double decode = std::chrono::duration<double>(completion.generation_decode_time()).count();
+    run.outside_decode = (seconds_between(begin, end) - decode) / std::max(1, run.tokens);
     return run;
 }
 
@@ -199,6 +206,7 @@ int run_bench(const Options& options) {
     std::vector<FirstToken> cold;
     std::vector<FirstToken> warm;
     std::vector<NoteRun> plain;
+    std::vector<NoteRun> chain;  // the plain loop sampling with llama.cpp's chain
     std::vector<NoteRun> streamed;
     std::vector<NoteRun> replayed;
     std::vector<std::string> pieces;
@@ -244,13 +252,14 @@ int run_bench(const Options& options) {
             streamed.push_back(streamed_note(port, "/generate", body));
             if (i % 2 == 1) plain.push_back(plain_loop(*instance, reference_user, options.tokens, seed));
             replayed.push_back(streamed_note(port, "/replay", "{}"));
+            chain.push_back(plain_loop(*instance, reference_user, options.tokens, seed, nullptr, Sampler::LlamaChain));
         }
         app.stop();
     }
 
     // Each ratio is taken within one run, whose two halves ran back to back
     // under the same load; the table shows the median of the runs' ratios.
-    std::vector<double> cold_s, warm_s, warm_ratio, plain_rate, stream_rate, stream_ratio, overhead_us, replay_us;
+    std::vector<double> cold_s, warm_s, warm_ratio, plain_rate, stream_rate, stream_ratio, overhead_us, replay_us, outside_us, chain_outside_us;
     bool same_events = true;
     for (int i = 0; i < options.runs; ++i) {
         cold_s.push_back(cold[i].seconds);
@@ -262,6 +271,9 @@ int run_bench(const Options& options) {
         same_events = same_events && plain[i].events == streamed[i].events;
         overhead_us.push_back((streamed[i].seconds - plain[i].seconds) / std::max(1, streamed[i].events - 1) * 1e6);
         replay_us.push_back(replayed[i].seconds / (replayed[i].events - 1) * 1e6);
+        outside_us.push_back(plain[i].outside_decode * 1e6);
+        chain_outside_us.push_back(chain[i].outside_decode * 1e6);
+        same_events = same_events && chain[i].events == plain[i].events;
     }
     const double warm_ratio_median = median(warm_ratio);
     const double stream_ratio_median = median(stream_ratio);
@@ -291,11 +303,15 @@ int run_bench(const Options& options) {
     print_row("streamed through /generate (tokens/s)", median(stream_rate), 2, "", joined(stream_rate, 1, 2));
     print_row("streamed / plain", stream_ratio_median, 3, verdict(stream_ratio_median >= 0.95, ">= 0.95"),
               joined(stream_ratio, 1, 3));
+    print_row("per token outside decode (\xC2\xB5s)", median(outside_us), 0, "", joined(outside_us, 1, 0));
+    print_row("  the same, llama.cpp's sampler (\xC2\xB5s)", median(chain_outside_us), 0, "", joined(chain_outside_us, 1, 0));
     print_row("overhead per event (\xC2\xB5s)", median(overhead_us), 0, "", joined(overhead_us, 1, 0));
     print_row("service alone, per event (\xC2\xB5s)", median(replay_us), 1, "", joined(replay_us, 1, 1));
-    std::printf("\nRatios are medians of each run's own ratio. Overhead per event: (streamed time - plain time)\n"
-                "/ events, first event to done. Service alone: the note's pieces replayed through the same service\n"
-                "without a model (%d events).\n",
+    std::printf("\nRatios are medians of each run's own ratio. Per token outside decode: the plain loop's time in\n"
+                "next_piece() beyond llama_decode (sampling over the vocabulary, text pieces), per generated token;\n"
+                "beside it the same loop sampling with llama.cpp's own sampler chain (the same tokens).\n"
+                "Overhead per event: (streamed time - plain time) / events, first event to done. Service alone:\n"
+                "the note's pieces replayed through the same service without a model (%d events).\n",
                 REPLAY_EVENTS);
     if (!same_events) {
         std::printf("\nNote: the stream and the plain loop sent different numbers of events; the rates still compare,\n"

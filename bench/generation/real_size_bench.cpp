@@ -6,12 +6,17 @@
 // for the worked-example record:
 //
 //   - the first token with nothing cached (cold), the warm-up that the program runs in
-//     the background after every load, and the first token after it (warm);
+//     the background after every load (reading the system part and writing the state
+//     file, and restoring it), the first token after it (warm), and the first note
+//     after a restart;
+//   - per token, the time outside llama_decode, with the note's sampler and with
+//     llama.cpp's sampler chain;
 //   - the token rate of a note streamed through POST /generate;
 //   - the process's resident memory against the file and the context's cache;
 //
 // and, side by side, llama.cpp's own figures for the same file from llama-bench (pp of
-// the prompt's length, tg at the prompt's depth, with the program's thread count):
+// the prompt's length, pp of the note's own part at the system part's depth, tg at the
+// system part's and at the prompt's depth, with the program's thread count):
 // the physical limit. The weights are random, so the note is gibberish, but every
 // weight is read and every token costs what the real model's does.
 //
@@ -24,6 +29,7 @@
 
 #include "host/log.h"
 #include "model/model_manager.h"
+#include "model/prompt_state.h"
 #include "note/completion.h"
 #include "note/generation.h"
 #include "note/user_prompt.h"
@@ -33,6 +39,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -243,8 +250,10 @@ int run_bench(const Options& options) {
 
     ScratchHome home;
     setenv("HOME", home.path().c_str(), 1);
-    double load_s = 0, cold_s = 0, warm_up_s = 0, warm_s = 0, streamed = 0, rss_mib = 0, peak_mib = 0;
-    FirstToken cold, warm;
+    double load_s = 0, cold_s = 0, warm_up_s = 0, warm_up_file_s = 0, warm_s = 0, restart_s = 0, streamed = 0;
+    double rss_mib = 0, peak_mib = 0, outside_ms = 0, chain_outside_ms = 0;
+    std::uintmax_t state_bytes = 0;
+    FirstToken cold, warm, after_restart;
     NoteRun note;
     {
         QuietStdout quiet;
@@ -269,17 +278,52 @@ int run_bench(const Options& options) {
         cold = time_first_token(*instance, user, true);
         cold_s = cold.seconds;
 
-        progress(BENCH, "the warm-up that follows every load");
+        // The warm-up after a load: the first reads the system part and writes the
+        // state file; the second, as after every later load, restores it.
+        progress(BENCH, "the warm-up after a load, without the state file (it is written)");
+        {
+            std::lock_guard lock(instance->completion_lock);
+            forget_prompt_cache(*instance);
+            remove_prompt_state(PROMPT_STATE_PATH);
+            begin = Clock::now();
+            warm_prompt_prefix(*instance, SYSTEM);
+            warm_up_s = seconds_between(begin, Clock::now());
+        }
+        std::error_code no_file;
+        state_bytes = fs::file_size(PROMPT_STATE_PATH, no_file);
+        if (no_file) throw std::runtime_error("the warm-up wrote no state file");
+        progress(BENCH, "the warm-up after a load, with the state file");
         {
             std::lock_guard lock(instance->completion_lock);
             forget_prompt_cache(*instance);
             begin = Clock::now();
             warm_prompt_prefix(*instance, SYSTEM);
-            warm_up_s = seconds_between(begin, Clock::now());
+            warm_up_file_s = seconds_between(begin, Clock::now());
         }
         progress(BENCH, "first token, warm");
         warm = time_first_token(*instance, user, false);
         warm_s = warm.seconds;
+
+        // Per token, what next_piece() spends beyond llama_decode, with the note's
+        // sampler and with llama.cpp's chain.
+        for (const Sampler sampler : {Sampler::Nucleus, Sampler::LlamaChain}) {
+            progress(BENCH, std::string("per-token time outside decode, ") +
+                                (sampler == Sampler::Nucleus ? "the note's sampler" : "llama.cpp's sampler chain"));
+            std::lock_guard lock(instance->completion_lock);
+            SamplingSettings settings;
+            settings.seed = 1;
+            settings.max_new_tokens = 16;
+            settings.sampler = sampler;
+            Completion completion(*instance, SYSTEM, user, settings);
+            completion.start();
+            const auto loop_begin = Clock::now();
+            while (completion.next_piece()) {
+            }
+            const double loop_s = seconds_between(loop_begin, Clock::now());
+            const double decode_s = std::chrono::duration<double>(completion.generation_decode_time()).count();
+            const double per_token_ms = (loop_s - decode_s) / std::max<std::size_t>(1, completion.generated_tokens().size()) * 1e3;
+            (sampler == Sampler::Nucleus ? outside_ms : chain_outside_ms) = per_token_ms;
+        }
 
         progress(BENCH, "a note of " + std::to_string(options.tokens) + " tokens streamed through /generate");
         // The random model must neither end its note early nor write special tokens
@@ -302,12 +346,34 @@ int run_bench(const Options& options) {
         rss_mib = status_mib("VmRSS");
         peak_mib = status_mib("VmHWM");
         app.stop();
+
+        // A restart: the model loaded anew, its warm-up restoring the state file, then
+        // the first note.
+        progress(BENCH, "the first note after a restart");
+        instance.reset();
+        init_model_state();
+        instance = get_llm();
+        if (!instance) throw std::runtime_error("the model did not load again: " + model_error().value_or("no reason given"));
+        begin = Clock::now();
+        {
+            std::lock_guard lock(instance->completion_lock);
+            warm_prompt_prefix(*instance, SYSTEM);
+        }
+        after_restart = time_first_token(*instance, user, false);
+        restart_s = seconds_between(begin, Clock::now());
         instance.reset();
         init_model_state();  // the model is freed before llama-bench maps it
     }
 
+    // The prompt's two parts: the system part every note shares, the note's own.
+    const int system_tokens = warm.reused_tokens;
+    const int user_tokens = cold.prompt_tokens - system_tokens;
     progress(BENCH, "llama-bench: pp" + std::to_string(cold.prompt_tokens));
     const double pp = llama_bench_rate(options, model, threads, cold.prompt_tokens, 0, 0);
+    progress(BENCH, "llama-bench: pp" + std::to_string(user_tokens) + " at depth " + std::to_string(system_tokens));
+    const double pp_user = llama_bench_rate(options, model, threads, user_tokens, 0, system_tokens);
+    progress(BENCH, "llama-bench: tg" + std::to_string(options.tokens) + " at depth " + std::to_string(system_tokens));
+    const double tg_system = llama_bench_rate(options, model, threads, 0, options.tokens, system_tokens);
     progress(BENCH, "llama-bench: tg" + std::to_string(options.tokens) + " at depth " + std::to_string(cold.prompt_tokens));
     const double tg = llama_bench_rate(options, model, threads, 0, options.tokens, cold.prompt_tokens);
     double cache_mib = 0;
@@ -317,8 +383,12 @@ int run_bench(const Options& options) {
     }
 
     const double pp_seconds = cold.prompt_tokens / pp;
+    const double pp_user_seconds = user_tokens / pp_user;
     const double warm_ratio = warm_s / cold_s;
+    const double restart_ratio = restart_s / cold_s;
     const double stream_ratio = streamed / tg;
+    const double stream_ratio_system = streamed / tg_system;
+    const std::string tg_name = "tg" + std::to_string(options.tokens);
     const double memory_ratio = peak_mib / (file_mib + cache_mib);
     std::printf("Note generation at the production model's real size, on this machine\n");
     std::printf("  model:   %s, %.0f MiB: random weights in E4B's exact shape (gemma4, 42 layers, 2560 wide,\n"
@@ -333,15 +403,29 @@ int run_bench(const Options& options) {
         {"model load (s)", number(load_s, 1), "", "", ""},
         {"first token, cold (s)", number(cold_s, 1), "pp" + std::to_string(cold.prompt_tokens) + ": " + number(pp_seconds, 1) + " s",
          number(cold_s / pp_seconds, 2), ""},
-        {"warm-up after a load (s)", number(warm_up_s, 1), "", "", ""},
-        {"first token, warm (s)", number(warm_s, 2), "", number(warm_ratio, 3), verdict(warm_ratio <= 0.25, "<= 0.25 of cold")},
-        {"streamed (tokens/s)", number(streamed, 2), "tg" + std::to_string(options.tokens) + " @ d" + std::to_string(cold.prompt_tokens) + ": " + number(tg, 2),
-         number(stream_ratio, 3), verdict(stream_ratio >= 0.95, ">= 0.95")},
+        {"warm-up after a load, no file (s)", number(warm_up_s, 1), "", "", ""},
+        {"warm-up after a load, file (s)", number(warm_up_file_s, 2), "", number(warm_up_file_s / warm_up_s, 3),
+         verdict(warm_up_file_s <= 5.0, "<= 5 s")},
+        {"first token, warm (s)", number(warm_s, 2),
+         "pp" + std::to_string(user_tokens) + " @ d" + std::to_string(system_tokens) + ": " + number(pp_user_seconds, 2) + " s",
+         number(warm_s / pp_user_seconds, 2), verdict(warm_ratio <= 0.25, "<= 0.25 of cold")},
+        {"first note after a restart (s)", number(restart_s, 2), "", number(restart_ratio, 3),
+         verdict(restart_ratio <= 0.2, "<= 0.2 of cold")},
+        {"streamed (tokens/s)", number(streamed, 2),
+         tg_name + " @ d" + std::to_string(system_tokens) + ": " + number(tg_system, 2), number(stream_ratio_system, 3),
+         verdict(stream_ratio_system >= 0.95, ">= 0.95")},
+        {"", "", tg_name + " @ d" + std::to_string(cold.prompt_tokens) + ": " + number(tg, 2), number(stream_ratio, 3),
+         verdict(stream_ratio >= 0.95, ">= 0.95")},
+        {"per token outside decode (ms)", number(outside_ms, 1), "llama.cpp's sampler: " + number(chain_outside_ms, 1) + " ms",
+         number(outside_ms / chain_outside_ms, 3), ""},
         {"resident memory, peak (MiB)", number(peak_mib, 0), "file " + number(file_mib, 0) + " + cache " + number(cache_mib, 0),
          number(memory_ratio, 3), verdict(memory_ratio <= 1.10, "<= 1.10")},
         {"resident memory, after (MiB)", number(rss_mib, 0), "", "", ""},
     });
-    std::printf("\nThe warm ratio is to the cold first token. The cache is the key/value cache llama.cpp allocates\n"
+    std::printf("\nThe state file holds %.0f MiB. The first note after a restart runs from the end of the load to its\n"
+                "first token (the warm-up restoring the state file, then the note's own part).\n",
+                static_cast<double>(state_bytes) / 1048576.0);
+    std::printf("The warm ratio is to the cold first token. The cache is the key/value cache llama.cpp allocates\n"
                 "for the 8192-token context. llama-bench ran once each, without warm-up runs. The whole run took %.0f s.\n",
                 seconds_between(bench_begin, Clock::now()));
     return 0;
