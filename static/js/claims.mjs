@@ -131,6 +131,7 @@ export function instrumentsFor(record) {
     const names = parts ? [key, parts[1], ...(/^[A-Z][A-Za-z0-9-]*[A-Z0-9]$/.test(parts[2]) ? [parts[2]] : [])] : [key];
     const patterns = names.map(namePattern);
     if (known && FULL_NAMES[key]) patterns.push(fullNamePattern(FULL_NAMES[key]));
+    if (!known) patterns.push(...shortFormsOf(names));
     const same = entries.find((entry) => entry.name.toUpperCase() === key.toUpperCase()
       || (!known && names.some((part) => entry.patterns.some((pattern) => wholeMatch(pattern, part)))))
       || (known ? null : leadingKnown(entries, names));
@@ -147,6 +148,29 @@ export function instrumentsFor(record) {
   for (const name of OTHER_INSTRUMENT_NAMES) add(name, true);
   for (const name of Object.keys(scoresOf(record))) add(name, false);
   return entries;
+}
+
+// Other ways a note names a measure of the record's own: a title whose
+// words begin with the letters of the record's abbreviation ("Clutter Image
+// Rating" for "CIR (kitchen)"), and the first word of a long name that is a
+// proper name, with a figure after it ("Zarit 54" for the Zarit Burden
+// Interview).
+const COMMON_FIRST_WORD = /^(?:Patient|Adult|Child|Children's|Brief|Short|Total|Clinical|Daily|Weekly|Sleep|Mood|Self|General|Global|Personal|Social|Family|Parent|Symptom|Quality|Life|Health|Mental|Depression|Anxiety|Stress|Trauma|Session|Outcome|Client|Modified|Revised|Screen|Scale|Test)$/;
+
+function shortFormsOf(names) {
+  const patterns = [];
+  for (const name of names) {
+    const abbreviation = /^([A-Z]{3,6})(?:[-‐‑](\d{1,2}))?(?![A-Za-z])/.exec(name);
+    if (abbreviation && !NOT_A_MEASURE_NAME.has(abbreviation[1])) {
+      const words = [...abbreviation[1]].map((letter) => `${letter}[a-z'’]+`).join('[-‐‑\\s]+(?:(?:of|for|and|the|in|on)\\s+)?');
+      patterns.push(new RegExp(`(?<![A-Za-z])${words}${abbreviation[2] ? `(?:[-‐‑\\s]?${abbreviation[2]})?` : ''}(?![A-Za-z0-9])`, 'g'));
+    }
+    const first = /^([A-Z][a-z]{3,})\s+[A-Z]\w*(?:\s+\w+)*$/.exec(name);
+    if (first && !COMMON_FIRST_WORD.test(first[1])) {
+      patterns.push(new RegExp(`(?<![A-Za-z])${first[1]}(?=\\s*(?:(?:total|score)\\s*)?(?:[:=-]\\s*|was\\s+|of\\s+)?\\d)`, 'g'));
+    }
+  }
+  return patterns;
 }
 
 // The known instrument a record name begins with, the longest one:
@@ -252,7 +276,8 @@ const EARLIER_AFTER = /^\s*(?:\/\s*\d+\s*|out of \d+\s*)?(?:\([^)]{0,20}\)\s*)?(
 // "from 14 to 18": the second is today's.
 const ARROW = /(\d+(?:\.\d+)?)\s*(?:→|->|=>|⟶)\s*(\d+(?:\.\d+)?)/;
 const CHANGE = /\bfrom\s+(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?(?:\s+(?:at|in|on|during|last)\s+[\w-]+(?:\s+[\w-]+)?)?\s*(?:to|→|->)\s*(?:a\s+(?:score\s+of\s+)?)?(\d+(?:\.\d+)?)/i;
-const NUMBER = /(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?/g;
+// A text result counts as its first figure: "3/9", "5 out of 9", "zero of six".
+const NUMBER = /(\d+(?:\.\d+)?)(?:\s*(?:\/|out of|of)\s*\d+(?!\s*(?:%|minutes?|mins?|hours?|hrs?|days?|weeks?|months?|years?|times?|sessions?|nights?)))?/g;
 // "scored 22 on the PHQ-9", "a score of 22/27 on the PHQ-9", "a 14 on the PHQ-9".
 const NUMBER_BEFORE = /(\d+(?:\.\d+)?)\s*(?:(?:\/|out of|of)\s*\d+\s*(?:items?\s+|questions?\s+)?(?:(?:positive|endorsed)\s+)?)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s+(?:the\s+|a\s+|an\s+|(?:the\s+)?client's\s+|(?:his|her|their)\s+)?$/i;
 // Instruments named together ("the PHQ-9 and GAD-7", "PHQ-9/GAD-7").
@@ -324,6 +349,8 @@ function headsOf(instrument) {
         else if (head[2]) for (const joint of ['', ' ', '-']) heads.add(`${head[1]}${joint}${head[2]}`.toLowerCase());
         else if (index + 1 < parts.length) heads.add(`${head[1]}${parts[index + 1]}`.toLowerCase());
       }
+      // A title built on the letters of the record's abbreviation opens with its first letter.
+      if (!instrument.known && /^[A-Z]{3,6}(?![A-Za-z])/.test(name)) heads.add(name[0].toLowerCase());
     }
     headsCache.set(instrument, [...heads]);
   }
@@ -391,7 +418,19 @@ export function instrumentMentions(sourceText, instruments) {
     const listBefore = /((?:\d+(?:\.\d+)?\s*(?:,|and|&|\/|,\s*and)?\s*)+)(?:points?\s+)?(?:on|for)\s+(?:the\s+)?$/i.exec(beforeText);
     const numbersBefore = listBefore ? [...listBefore[1].matchAll(/\d+(?:\.\d+)?/g)].map((match) => Number(match[0])) : [];
     const list = listAfter.length === group.length ? listAfter.map(({ value }) => value) : numbersBefore.length === group.length ? numbersBefore : null;
-    for (const [position, mention] of group.entries()) mention.score = list ? list[position] : null;
+    if (list) {
+      for (const [position, mention] of group.entries()) mention.score = list[position];
+      continue;
+    }
+    // Otherwise a name with its own figure before it ("11 on the PHQ-9, and the
+    // C-SSRS screen was 0 of 6") keeps it, and the figures after the group go
+    // to the names left, one each.
+    const own = group.map((mention, position) => NUMBER_BEFORE.exec(text.slice(position === 0 ? Math.max(previousEnd, first.start - WINDOW) : group[position - 1].end, mention.start)));
+    const left = group.filter((mention, position) => own[position] === null);
+    for (const [position, mention] of group.entries()) mention.score = own[position] ? Number(own[position][1]) : null;
+    if (left.length > 0 && left.length < group.length && listAfter.length === left.length) {
+      for (const [position, mention] of left.entries()) mention.score = listAfter[position].value;
+    }
   }
   return namings;
 }
