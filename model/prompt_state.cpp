@@ -93,7 +93,8 @@ private:
     std::size_t used_ = 0;
 };
 
-std::optional<PromptState> parse(const std::vector<std::uint8_t>& bytes, const PromptStateKey& key) {
+// The file's bytes become the state's own: no second copy of the state is made.
+std::optional<PromptState> parse(std::vector<std::uint8_t> bytes, const PromptStateKey& key) {
     if (bytes.size() < sizeof MAGIC + DIGEST_LENGTH || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0) return std::nullopt;
     const std::size_t body = bytes.size() - DIGEST_LENGTH;
     if (sha256_of(bytes.data(), body) != std::string(bytes.begin() + static_cast<long>(body), bytes.end())) return std::nullopt;
@@ -107,8 +108,11 @@ std::optional<PromptState> parse(const std::vector<std::uint8_t>& bytes, const P
         std::memcpy(saved.tokens.data(), reader.take(saved.tokens.size() * sizeof(llama_token)), saved.tokens.size() * sizeof(llama_token));
         const auto state_size = reader.value<std::uint64_t>();
         const auto* state = reader.take(state_size);
-        saved.state.assign(state, state + state_size);
-        if (!reader.at_end() || saved.tokens.empty() || saved.state.empty()) return std::nullopt;
+        if (!reader.at_end() || saved.tokens.empty() || state_size == 0) return std::nullopt;
+        const auto offset = state - bytes.data();
+        bytes.resize(static_cast<std::size_t>(offset) + state_size);
+        bytes.erase(bytes.begin(), bytes.begin() + offset);
+        saved.state = std::move(bytes);
         return saved;
     } catch (const std::runtime_error&) {
         return std::nullopt;
@@ -151,7 +155,7 @@ std::optional<PromptState> read_prompt_state(const fs::path& path, const PromptS
         std::ifstream file(path, std::ios::binary);
         if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    auto saved = parse(bytes, key);
+    auto saved = parse(std::move(bytes), key);
     if (!saved) remove_prompt_state(path);
     return saved;
 }
