@@ -73,6 +73,9 @@ const DOMAINS = [
       { 'full range': 'full(?:[-\\s]range)?|broad|reactive|bright', constricted: 'constricted|restricted|narrow(?:ed)?', blunted: 'blunted', flat: 'flat' },
       { congruent: 'congruent|mood[-\\s]congruent|appropriate to (?:the )?(?:content|context|mood|situation)', incongruent: 'incongruent|incongruous|inappropriate' },
     ],
+    // Tears and lability show an affect that moves: they exclude a flat one,
+    // and stand beside any other range when no range is named.
+    implied: [{ axis: 0, source: 'labile|lability|tearful|tearfulness|crying|cried|teary', groups: ['full range', 'constricted', 'blunted'] }],
     terms: 'labile|lability|tearful|tearfulness|anxious|dysphoric|euthymic|irritable|sad|worried|tense' },
   { label: 'Thought Process', names: 'thought process(?:es)?|thought form|form of thought|stream of thought|TP(?=\\s*[:=-]|\\s+(?:linear|goal|logical|organi[sz]ed|coherent|circumstantial|tangential|disorgani[sz]ed|loose|WNL|intact|racing|perseverative))',
     axes: [{
@@ -121,6 +124,7 @@ for (const domain of DOMAINS) {
   domain.selfRegex = domain.selfNamed ? new RegExp(word(domain.selfNamed), 'gi') : null;
   domain.axisRegexes = domain.axes.map((axis) => Object.entries(axis)
     .map(([group, source]) => ({ group, regex: new RegExp(NOT_NEGATED + word(source), 'i') })));
+  domain.impliedRegexes = (domain.implied || []).map(({ axis, source, groups }) => ({ axis, groups, regex: new RegExp(NOT_NEGATED + word(source), 'i') }));
   const known = [GENERIC, ...domain.axes.flatMap((axis) => Object.values(axis)), domain.terms].filter(Boolean).join('|');
   domain.knownRegex = new RegExp(word(known), 'i');
   domain.knownStartRegex = new RegExp(`^["']?${word(known)}`, 'i');
@@ -167,7 +171,12 @@ export function mentionsDomain(text, label) {
 
 // The groups a text holds on each axis of a domain: [Set of group names].
 export function axisGroups(label, text) {
-  return byLabel(label).axisRegexes.map((groups) => new Set(groups.filter(({ regex }) => regex.test(text)).map(({ group }) => group)));
+  const domain = byLabel(label);
+  const found = domain.axisRegexes.map((groups) => new Set(groups.filter(({ regex }) => regex.test(text)).map(({ group }) => group)));
+  for (const { axis, groups, regex } of domain.impliedRegexes) {
+    if (found[axis].size === 0 && regex.test(text)) for (const group of groups) found[axis].add(group);
+  }
+  return found;
 }
 
 // Where a note's finding excludes what the record holds: on some axis both
