@@ -1,13 +1,16 @@
 // The system-prompt state file: which files are taken (the key, whole files only),
-// what the key is made of, and, on the production family through the real loader
+// what the key is made of, its removal with a replaced model, and, on the production family through the real loader
 // and POST /generate, that the warm-up writes it, a later load restores it, notes
 // never change it and nothing of a note reaches it.
 #include "model/model_instance.h"
+#include "host/log.h"
+#include "model/model_download.h"
 #include "model/model_manager.h"
 #include "model/prompt_state.h"
 #include "note/completion.h"
 #include "note/system_prompt.h"
 #include "note/user_prompt.h"
+#include "download/origin.h"
 #include "support/note_model.h"
 #include "support/note_service.h"
 #include "support/program.h"
@@ -237,6 +240,34 @@ TEST_F(PromptStateProgramTest, AFileThatLlamaCppRefusesFallsBackToReadingTheSyst
     EXPECT_EQ(next->cached_tokens.size(), next->checkpoint_tokens.size() + 1) << "the system part was not read";
     EXPECT_EQ(bytes_of(PROMPT_STATE_PATH), good);
     EXPECT_EQ(note_tokens(*next), note_tokens(*create_model_instance(MODEL_PATH, Layers::None)));
+}
+
+// The state of an old model must not outlive it: a download that puts a new file
+// in its place removes the state file; one that fails leaves both alone.
+TEST(PromptStateFile, GoesWithTheModelThatADownloadReplaces) {
+    TempDir home;
+    setenv("HOME", home.path().c_str(), 1);
+    prepare_data_dir();
+    init_model_state();
+    set_instance_factory([](const std::string&, Layers) { return std::make_shared<ModelInstance>(); });
+    testing::Origin origin;
+    origin.serve("/model", {.size = 2000000});
+    origin.start();
+    const auto download = [&](const std::string& path) {
+        const auto producer = progress_stream(origin.url(path), {std::chrono::seconds(5), std::chrono::seconds(5)});
+        while (producer->next()) {
+        }
+    };
+    fs::create_directories(MODEL_DIR);
+    testing::write_text(MODEL_PATH, "GGUF the old model");
+    testing::write_text(PROMPT_STATE_PATH, "the old model's state");
+    download("/missing");
+    EXPECT_TRUE(fs::exists(PROMPT_STATE_PATH)) << "a failed download removed it";
+    download("/model");
+    EXPECT_EQ(testing::read_text(MODEL_PATH), testing::body_text(2000000));
+    EXPECT_FALSE(fs::exists(PROMPT_STATE_PATH));
+    set_instance_factory(nullptr);
+    init_model_state();
 }
 
 }  // namespace
