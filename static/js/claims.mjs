@@ -633,7 +633,7 @@ const RISK_TERMS = [
   { kind: 'hi', pattern: /\bHI\b/g, quick: /HI/ },
   { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi, quick: /homicid/i },
   { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi, quick: /thoughts|urges|intent/i },
-  { kind: 'hi', pattern: /\b(?:thoughts?|fantas(?:y|ies)|images?|urges?|pictur(?:e[sd]?|ing)|imagin(?:e[sd]?|ing))\s+(?:of\s+|about\s+)?(?:punching|hitting|hurting|harming|killing|attacking|strangling|shooting|stabbing|beating(?:\s+up)?)\s+(?:him|her|them|someone|somebody|others|another person|(?:his|her|their|my|the)\s+[\w-]+)\b/gi, quick: /punch|hit|hurt|harm|kill|attack|strangl|shoot|stab|beat/i },
+  { kind: 'hi', pattern: /\b(?:thoughts?|fantas(?:y|ies)|images?|urges?|pictur(?:e[sd]?|ing)|imagin(?:e[sd]?|ing))\s+(?:of\s+|about\s+)?(?:punching|hitting|hurting|harming|killing|attacking|strangling|shooting|stabbing|beating(?:\s+up)?)\s+(?:him|her|them|someone|somebody|anyone|anybody|others|another person|(?:his|her|their|my|the)\s+[\w-]+|(?:partner|wife|husband|spouse|boyfriend|girlfriend|ex|coworker|co-worker|boss|neighbou?r|roommate|mother|father|brother|sister|son|daughter|child|children|kids?)\b)\b/gi, quick: /punch|hit|hurt|harm|kill|attack|strangl|shoot|stab|beat/i },
   { kind: 'si', pattern: /\bSI\b/g, quick: /SI/ },
   { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi, quick: /suicid/i },
   { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi'), quick: /thoughts|urges|wish|desire/i },
@@ -832,8 +832,9 @@ const MODALITY_NAMES = {
   'DBT skills training': [/\bDBT\b/g, /\bdialectical behaviou?r(?:al)? therapy\b/gi, /\bchain analysis\b/gi, /\bDEAR ?MAN\b/g, /\bTIPP\b/g, /\bopposite action\b/gi, /\bradical acceptance\b/gi, /\bwise mind\b/gi],
   'Acceptance and Commitment Therapy (ACT)': [/\bACT\b/g, /\bacceptance and commitment\b/gi],
   // "MI" alone is also a heart attack: read as the modality only where it is
-  // put to use ("MI re: ambivalence", "MI techniques", "used MI to explore").
-  'Motivational interviewing': [/\bmotivational interviewing\b/gi, /\bdecisional balance\b|\bchange talk\b|\breadiness ruler\b/gi, /\bMI\b(?=\s*(?:re:|re\b|regarding|around|about|techniques?|strategies|approach|style|spirit|skills|interventions?|to (?:explore|elicit|build|address|enhance|strengthen|resolve|increase|evoke))|\s+(?:was|were) used)/g],
+  // put to use ("MI re: ambivalence", "MI techniques", "used MI to explore",
+  // "MI used to resolve ambivalence").
+  'Motivational interviewing': [/\bmotivational interviewing\b/gi, /\bdecisional balance\b|\bchange talk\b|\breadiness ruler\b/gi, /\bMI\b(?=\s*(?:re:|re\b|regarding|around|about|techniques?|strategies|approach|style|spirit|skills|interventions?|to (?:explore|elicit|build|address|enhance|strengthen|resolve|increase|evoke))|\s+(?:(?:was|were)\s+)?(?:used|employed|applied|utili[sz]ed|delivered)\b|\s+(?:for|on|with)\s+(?:ambivalence|change talk|readiness|motivation)\b)/g],
   'Mindfulness': [/\bmindfulness\b/gi, /\bbody scan\b/gi],
   'Psychoeducation': [/\bpsycho-?education(?:al)?\b/gi],
   'Exposure therapy': [/\bexposure (?:therapy|exercises?|hierarchy|work|and response prevention)\b/gi, /\b(?:in vivo|imaginal|prolonged|interoceptive) exposure\b/gi, /\bERP\b/g],

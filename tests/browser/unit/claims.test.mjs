@@ -112,6 +112,7 @@ test('deniedRisks reads denials in their usual forms and nothing narrower', () =
     { text: 'Pt denies any thoughts of harming self or others.', expected: ['nssi', 'hi'] },
     { text: 'He denied cutting or any other self-harm; cutting back on coffee.', expected: ['nssi'] },
     { text: 'Client is not suicidal. Denied passive or active SI.', expected: ['si'] },
+    { text: 'Denies thoughts of harming partner or anyone, no intent no plan.', expected: ['hi'] },
     { name: 'a quoted phrase between the risk word and its denial', text: 'Passive thoughts "what\'s the point" denied; no intent.', expected: ['si'] },
     { name: 'a denial after a list of items; a word of contrast or affirmation ends the list', text: 'Aggression, threats and SI denied by both. NSSI, but HI denied. SI endorsed, HI denied.', expected: ['violence', 'si', 'hi'] },
   ];
@@ -156,7 +157,7 @@ test('namedModalities reads the form\'s modalities, not their negations or look-
     { text: 'The couple practiced an emotionally focused therapy dialogue.', expected: ['Emotionally focused therapy'] },
     { name: 'techniques named for what they are; homework is no use in session', text: 'Socratic questioning about the fear; decisional balance on drinking; box breathing. HW: thought record daily.',
       expected: ['Cognitive restructuring', 'Motivational interviewing', 'Grounding and relaxation techniques'] },
-    { name: 'shorthand put to use: "cog restructuring", "MI re:"', text: 'Cog restructuring re: layoffs. MI re: job application ambivalence. History of MI in 2019.',
+    { name: 'shorthand put to use: "cog restructuring", "MI re:"', text: 'Cog restructuring re: layoffs. MI re: job application ambivalence. MI used to resolve ambivalence. History of MI in 2019.',
       expected: ['Cognitive restructuring', 'Motivational interviewing'] },
   ];
   for (const { name, text, expected } of cases) assert.deepEqual(namedModalities(text), expected, name || text);
