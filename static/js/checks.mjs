@@ -367,6 +367,7 @@ const FACET_PRESENT = {
   plan: /\b(?:specific plan|vague plan|has (?:a )?plan|plan to|endorse[sd]?|yes|present|detailed plan|plan involving)\b/i,
   means: /\b(?:has access|access to|yes|available|owns?|possesses)\b/i,
 };
+const NOT_ASSESSED = /^\s*(?:not\s+(?:assessed|asked|evaluated|explored|addressed|reviewed)|unknown|deferred|unable to assess)\b/i;
 const FACET_ABSENT = /^(?:no\b|none|denie[sd]|den(?:y|ies)|not\b|n\/a|unknown|negative|absent|restricted|means restricted)/i;
 
 // What the record says about each kind of risk: whether it was assessed at
@@ -520,6 +521,17 @@ export function riskStatementFlags(record, sections) {
       const area = areas.find((candidate) => riskKindOfArea(candidate.area) === kind
         && FACET_PRESENT[facet].test(textOf(candidate[field])) && !FACET_ABSENT.test(textOf(candidate[field])));
       if (area && !facetConflicts.some((other) => other.area === area && other.facet === facet)) facetConflicts.push({ facet, kind, area });
+    }
+    // A denial of a facet the safety assessment records as not assessed.
+    const facetUnasked = [];
+    for (const { facet, kind, start, end } of deniedFacets(unit.text)) {
+      if (!current(start, end)) continue;
+      const area = areas.find((candidate) => riskKindOfArea(candidate.area) === kind && NOT_ASSESSED.test(textOf(candidate[FACET_FIELDS[facet]])));
+      if (area && !facetUnasked.some((other) => other.area === area && other.facet === facet)) facetUnasked.push({ facet, area });
+    }
+    if (facetUnasked.length > 0) {
+      flags.push(flag(unit, 'denial-unrecorded', 'Safety assessment',
+        `The note says the client denied ${joinWords(facetUnasked.map(({ facet }) => FACET_LABELS[facet]))}, but the safety assessment records ${joinWords(facetUnasked.map(({ facet, area }) => `${FACET_LABELS[facet]} for ${textOf(area.area)} as "${textOf(area[FACET_FIELDS[facet]])}"`))}. Confirm it was asked.`));
     }
     if (facetConflicts.length > 0) {
       flags.push(flag(unit, 'denial-contradiction', 'Safety assessment',

@@ -765,6 +765,9 @@ export function deniedRisks(sentence) {
 
 const FACET_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|not endorsing|did not (?:report|endorse|express))\s+(?:(?:any|a|an|having|reporting|current|active|specific|clear|(?:suicidal|homicidal|self-harm)(?:\s+or\s+(?:suicidal|homicidal))?)\s+)*((?:intent|intentions?|plans?|means)(?:\s*(?:,|or|and|\/|nor)\s*(?:(?:an?|any)\s+)?(?:intent|intentions?|plans?|means))*)(?:\s+(?:to\s+act|for\s+suicide|to\s+harm))?\b/gi;
 
+// A denial of access to the means: "denied access to firearms or other lethal means".
+const MEANS_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|did not (?:report|endorse))\s+(?:(?:any|current|having|reporting|ready)\s+)*access\s+to\s+(?:(?:a|any|his|her|their)\s+)?(?:firearms?|guns?|weapons?|(?:other\s+)?(?:lethal\s+)?means)\b/gi;
+
 // "Intent: denied", "Plan - none": a facet's label line.
 const FACET_LABEL_DENIAL = /\b(intent(?:ions?)?|plans?|means)(?:\s+to\s+act)?\s*(?:[:=–—-]|\bwas\b|\bis\b)\s*(?:den(?:ied|ies|y)|none|no|neg(?:ative)?|absent)\b/gi;
 
@@ -774,7 +777,7 @@ const FACET_LABEL_DENIAL = /\b(intent(?:ions?)?|plans?|means)(?:\s+to\s+act)?\s*
 export function deniedFacets(sentence) {
   const text = String(sentence ?? '');
   const facets = [];
-  if (!/intent|plan|means/i.test(text)) return facets;
+  if (!/intent|plan|means|access/i.test(text)) return facets;
   for (const match of text.matchAll(FACET_DENIAL)) {
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
     const named = /homicidal|to harm others/i.test(match[0]) ? 'hi' : /suicidal|for suicide/i.test(match[0]) ? 'si' : null;
@@ -782,6 +785,11 @@ export function deniedFacets(sentence) {
     for (const facet of ['intent', 'plan', 'means']) {
       if (new RegExp(`\\b${facet}`, 'i').test(match[1])) facets.push({ facet, kind, start: match.index, end: match.index + match[0].length });
     }
+  }
+  for (const match of text.matchAll(MEANS_DENIAL)) {
+    if (facets.some((other) => other.facet === 'means' && other.start <= match.index && other.end > match.index)) continue;
+    const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
+    facets.push({ facet: 'means', kind: near.length > 0 ? near.at(-1).kind : 'si', start: match.index, end: match.index + match[0].length });
   }
   for (const match of text.matchAll(FACET_LABEL_DENIAL)) {
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index));
