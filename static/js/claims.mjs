@@ -845,7 +845,9 @@ const MODALITY_NAMES = {
   'Motivational interviewing': [/\bmotivational interviewing\b/gi, /\bdecisional balance\b|\bchange talk\b|\breadiness ruler\b/gi, /\bMI\b(?=\s*(?:re:|re\b|regarding|around|about|techniques?|strategies|approach|style|spirit|skills|interventions?|to (?:explore|elicit|build|address|enhance|strengthen|resolve|increase|evoke))|\s+(?:(?:was|were)\s+)?(?:used|employed|applied|utili[sz]ed|delivered)\b|\s+(?:for|on|with)\s+(?:ambivalence|change talk|readiness|motivation)\b)/g],
   'Mindfulness': [/\bmindfulness\b/gi, /\bbody scan\b/gi],
   'Psychoeducation': [/\bpsycho-?education(?:al)?\b/gi],
-  'Exposure therapy': [/\bexposure (?:therapy|exercises?|hierarchy|work|and response prevention)\b/gi, /\b(?:in vivo|imaginal|prolonged|interoceptive) exposure\b/gi, /\bERP\b/g],
+  // An exposure named by its kind or cue ("mirror exposure", "graded exposure
+  // to crowds") or by its parts ("exposure trials"), never the news one is exposed to.
+  'Exposure therapy': [/\bexposure (?:therapy|exercises?|hierarchy|work|and response prevention|trials?|tasks?|practice|rounds?|script)\b/gi, /\b(?:in vivo|imaginal|prolonged|interoceptive|graded|gradual|situational|mirror|imagery|scripted|written|photo|video|contamination|driving|food|virtual reality|VR)\s+exposures?\b/gi, /\bERP\b/g],
   'EMDR': [/\bEMDR\b/g, /\beye movement desensiti[sz]ation\b/gi],
   'Solution-focused therapy': [/\bsolution[-\s]focused\b/gi, /\bmiracle question\b/gi],
   'Supportive therapy': [/\bsupportive (?:therapy|psychotherapy|counseling|counselling)\b/gi],

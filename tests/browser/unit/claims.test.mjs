@@ -157,6 +157,7 @@ test('namedModalities reads the form\'s modalities, not their negations or look-
     { text: 'The couple practiced an emotionally focused therapy dialogue.', expected: ['Emotionally focused therapy'] },
     { name: 'techniques named for what they are; homework is no use in session', text: 'Socratic questioning about the fear; decisional balance on drinking; box breathing. HW: thought record daily.',
       expected: ['Cognitive restructuring', 'Motivational interviewing', 'Grounding and relaxation techniques'] },
+    { name: 'an exposure named by its kind or cue', text: 'He completed five minutes of mirror exposure; graded exposure to crowds came after.', expected: ['Exposure therapy'] },
     { name: 'shorthand put to use: "cog restructuring", "MI re:"', text: 'Cog restructuring re: layoffs. MI re: job application ambivalence. MI used to resolve ambivalence. History of MI in 2019.',
       expected: ['Cognitive restructuring', 'Motivational interviewing'] },
   ];
