@@ -380,7 +380,7 @@ function riskEvidence(record) {
   const deniesAll = isPresent(safety.denies_all_risk);
   const mentalStatus = isPresent(record.mental_status) && typeof record.mental_status === 'object' ? Object.values(record.mental_status) : [];
   const evidence = Object.fromEntries(Object.keys(RISK_KINDS).map((kind) => [kind, {
-    assessed: deniesAll, affirmed: false, recent: false, ever: false, denied: deniesAll, rated: [], areas: [],
+    assessed: deniesAll, affirmed: false, recent: false, ever: false, denied: deniesAll, deniedEver: false, rated: [], areas: [],
   }]));
   for (const area of areas) {
     const kind = riskKindOfArea(area.area);
@@ -401,6 +401,7 @@ function riskEvidence(record) {
       }
       for (const statement of riskStatements(sentence.text)) {
         evidence[statement.kind].assessed = true;
+        if (statement.denied && statement.scope === 'lifetime') evidence[statement.kind].deniedEver = true;
         if (statement.denied || statement.narrowed) continue;
         const clause = clauseAt(clauses, statement.start);
         const context = contextOf(clause.text, statement.start - clause.start, statement.end - clause.start);
@@ -423,6 +424,11 @@ function riskEvidence(record) {
 function recentOnly(clause, start, end) {
   const context = contextOf(clause, start, end);
   return context.historical && !context.hypothetical && !context.other && RECENT_EVENT.test(clause) && !LONG_AGO.test(clause);
+}
+// Whether a statement is dated in the past only, about the client.
+function pastOnly(clause, start, end) {
+  const context = contextOf(clause, start, end);
+  return context.historical && !context.hypothetical && !context.other;
 }
 const RECENT_EVENT = /\b(?:last (?:week|weekend|night)|last week's|(?:yesterday|this (?:week|weekend|morning))|(?:\d+|a few|few|two|three|several|couple of) days ago|since (?:the )?last session)\b/i;
 const LONG_AGO = /\b(?:history|hx|years?|months?|childhood|at intake|previously|prior|in (?:19|20)\d\d)\b/i;
@@ -492,7 +498,10 @@ export function riskStatementFlags(record, sections) {
       const endorsed = ENDORSED_BEFORE.test(before);
       // A recent event ("pushed her once last week") is news beside a record
       // that denies the risk and notes no such event.
-      if (negated || (!endorsed && ABOUT_RISK.test(around)) || !(current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start))) continue;
+      // A past event, too, where the record denies the risk ever ("no physical
+      // aggression ever") and holds no history of it.
+      const past = entry.deniedEver && !entry.ever && pastOnly(clause.text, from, statement.end - clause.start);
+      if (negated || (!endorsed && ABOUT_RISK.test(around)) || !(current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start) || past)) continue;
       stated.add(statement.kind);
     }
     if (stated.size > 0) {
