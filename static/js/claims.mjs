@@ -460,7 +460,7 @@ const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|se
 // or a planned one, or someone else's appointment. Numbers in words count.
 // Lengths in hours written as words, each replaced by its figure padded to the
 // same length so places stay: "an hour", "a one-hour session", "hour-long",
-// "half an hour", "an hour and a half", "one and a half hours".
+// "half an hour", "an hour and a half", "one and a half hours", "two and a half hours".
 const HOUR_WORDS = [
   [/\b(?:an?|one)\s+hour\s+and\s+a\s+half\b|\b(?:one|1)\s+and\s+a\s+half\s+hours?\b|\b(?:an?|one)[-\s]and[-\s]a[-\s]half[-\s]hours?\b/gi, '90 minutes'],
   [/\bhalf\s+an\s+hour\b|\b(?:a\s+)?half[-\s]hour\b/gi, '30 minutes'],
@@ -470,6 +470,10 @@ const HOUR_WORDS = [
 function hoursInWords(text) {
   if (!/hour/i.test(text)) return text;
   let out = text;
+  out = out.replace(/\b(\d)[-\s]+and[-\s]+a[-\s]+half[-\s]+hours?\b/gi, (found, whole) => {
+    const figure = `${Number(whole) * 60 + 30} minutes`;
+    return found.length >= figure.length ? ' '.repeat(found.length - figure.length) + figure : found;
+  });
   for (const [pattern, figure] of HOUR_WORDS) {
     out = out.replace(pattern, (found) => (found.length >= figure.length ? ' '.repeat(found.length - figure.length) + figure : found));
   }
@@ -642,6 +646,11 @@ const RISK_TERMS = [
   // live", and thoughts or ideation called passive ("passive thoughts of 'what's
   // the point'"), "passive" left before the word so a denial of the passive
   // kind alone stays narrower.
+  // Wishes and thoughts of not being alive in other words: "wished she were
+  // dead", "wishes he would not wake up", "thoughts of not being here",
+  // "thinking about ending it all", "doesn't want to be alive", "wants to
+  // disappear", "family would be better off without him", "death would be a relief".
+  { kind: 'si', pattern: new RegExp(`(?:\\b(?<who>he|she|they|I)\\s+(?:\\w+\\s+)?wish(?:es|ed)?\\s+(?:that\\s+)?\\k<who>|(?<!\\b(?:he|she|they|I)\\s+(?:\\w+\\s+)?)\\bwish(?:es|ed|ing)?\\s+(?:that\\s+)?(?:he|she|they|I))\\s+(?:could|would|were|was|might)\\s+(?:just\\s+)?(?:(?:never|not)\\s+wake\\s+up|be\\s+dead|dead|die|disappear|not\\s+(?:be\\s+(?:here|alive|around)|exist))\\b|\\b(?:thoughts?|thinking|thought)\\s+(?:of|about)\\s+(?:not\\s+(?:being\\s+(?:here|alive|around)|wanting\\s+to\\s+(?:be\\s+alive|live|wake\\s+up)|waking\\s+up)|ending\\s+(?:it(?:\\s+all)?|(?:his|her|their|my)\\s+(?:own\\s+)?life)|killing\\s+${SELF}|suicide(?!\\s+(?:prevention|risk|screen\\w*|hot\\s*line|line|awareness|rates?))|dying|disappearing\\s+for\\s+good)\\b|\\b(?:does\\s*n[o']t|did\\s*n[o']t|do\\s*n[o']t)\\s+want\\s+to\\s+(?:be\\s+alive|live|wake\\s+up|be\\s+here\\s+any\\s*more)\\b|\\bwant(?:s|ed|ing)?\\s+to\\s+(?:disappear|not\\s+(?:exist|be\\s+alive|wake\\s+up))\\b|\\b(?:family|everyone|everybody|others|they|kids|children|wife|husband|partner)\\s+would\\s+be\\s+better\\s+off\\s+without\\s+(?:him|her|them|me)\\b|\\bdeath\\s+would\\s+be\\s+(?:a\\s+)?relief\\b`, 'gi'), quick: /wish|thought|thinking|want|better off|relief/i },
   { kind: 'si', pattern: /\b(?:(?:would|'d)\s+be\s+)?better\s+off\s+dead\b|\b(?:go(?:ing)?\s+to\s+sleep|fall(?:ing)?\s+asleep)\s+and\s+(?:never|not)\s+(?:wake|waking)\s+up\b|\b(?:life|living)\s+(?:is|was|isn't|wasn't|is\s+not|was\s+not|not)\s+(?:not\s+)?worth\s+living\b|\bno\s+reason\s+to\s+(?:live|go\s+on|keep\s+going)\b|(?<=\bpassive\s+)(?:thoughts?|ideation|wish(?:es)?)\b/gi, quick: /better|wak|worth|reason|passive/i },
   { kind: 'si', pattern: /\b(?:(?:passive\s+)?death wish(?:es)?|wish(?:es|ing)? (?:to|that (?:she|he|they) could) (?:die|be dead|not wake up)|wanting to die|want(?:s|ed)? to die|thoughts of death)\b/gi, quick: /death|wish|want/i },
 ];
@@ -650,7 +659,7 @@ const RISK_TERMS = [
 // [{ kind, start, end }] in text order.
 // Quick tests: a text without any of these words holds no risk word.
 const ANY_RISK_CAPITALS = /SI|HI|NSSI|IPV|\b(?:si|hi|nssi)\b/;
-const ANY_RISK_WORD = /suicid|passive|better off|wak|worth|reason to|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw/i;
+const ANY_RISK_WORD = /suicid|passive|better off|wak|worth|reason to|disappear|alive|want|relief|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw/i;
 const ANY_RISK_TERM = { test: (text) => ANY_RISK_CAPITALS.test(text) || ANY_RISK_WORD.test(text) };
 
 const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern, quick }) => ({ owner: kind, pattern, quick })));

@@ -133,7 +133,12 @@ test('deniedRisks reads denials in their usual forms and nothing narrower', () =
     ['She endorsed passive thoughts of "what\'s the point" but no plan.', 'si'],
     ['Says life is not worth living lately; no reason to live.', 'si'],
     ['TC: SI with intent, no plan.', 'si'],
+    ['He sometimes wishes he could just disappear; she wished she were dead.', 'si'],
+    ['Endorsed thoughts of ending it all and of not being here; feels his family would be better off without him.', 'si'],
+    ['He does not want to be alive anymore; death would be a relief.', 'si'],
   ];
+  // Someone else's death wished for, talk about suicide prevention and a session one does not want to be in are none.
+  for (const text of ['She wished he were dead.', 'She thought about suicide prevention week.', 'He does not want to be here today.']) assert.deepEqual(riskStatements(text).filter((statement) => statement.kind === 'si'), [], text);
   for (const [text, kind] of affirmed) {
     const statements = riskStatements(text);
     assert.ok(statements.length > 0 && statements.every((statement) => statement.kind === kind && !statement.denied && !statement.narrowed), text);
