@@ -231,11 +231,13 @@ export function scoreFlags(record, sections) {
   // scratch notes name it, by its title, its abbreviation or its initials.
   const ownNames = `${Object.keys(scores).join('\n')}\n${notes}`;
   const recordAbbreviations = Object.keys(scores).flatMap((name) => name.match(RECORD_ABBREVIATION) ?? []);
+  const recordTitles = Object.keys(scores).map((name) => name.replace(/\s*\([^)]*\)\s*$/, '')).filter((name) => /\s/.test(name));
   const measureBacked = ({ title, abbreviation }) => {
     const initials = title.split(/[\s-]+/).filter((part) => /^[A-Z]/.test(part)).map((part) => part[0]).join('');
     const has = (name) => name.length >= 2 && new RegExp(`(?<![A-Za-z0-9])${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![A-Za-z])`, 'i').test(ownNames);
     return has(title) || (abbreviation !== null && (has(abbreviation) || has(abbreviation.split(/[-\s]/)[0]))) || (initials.length >= 3 && has(initials))
-      || recordAbbreviations.some((short) => abbreviates(short, title));
+      || recordAbbreviations.some((short) => abbreviates(short, title))
+      || (abbreviation !== null && recordTitles.some((long) => abbreviates(abbreviation, long)));
   };
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
