@@ -20,7 +20,7 @@ TEST(DiagnosticsProgram, ReportsPathsModeRuntimeAndLog) {
     auto res = program.client().Get("/diagnostics");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
-    EXPECT_NE(res->body.find("\"model_size_mb\":0}"), std::string::npos);  // the whole number 0, the last key
+    EXPECT_NE(res->body.find("\"model_size_mb\":0,"), std::string::npos);  // the whole number 0
     const Json report = parse_json(res->body);
     const auto data_dir = home.path() / ".quillmere_app";
     EXPECT_EQ(report["log_path"], (data_dir / "app.log").string());
@@ -29,7 +29,10 @@ TEST(DiagnosticsProgram, ReportsPathsModeRuntimeAndLog) {
     EXPECT_EQ(report["frozen"], false);
     EXPECT_EQ(report["base_path"], std::filesystem::canonical(QUILLMERE_BINARY).parent_path().string());
     EXPECT_TRUE(report["error"].is_null());
-    EXPECT_EQ(report.size(), 9u);
+    EXPECT_EQ(report.size(), 10u);
+    // The system-prompt state file: where it would be, and no size before a warm-up wrote it.
+    EXPECT_EQ(report["prompt_state"]["path"], (data_dir / "system_prompt.state").string());
+    EXPECT_TRUE(report["prompt_state"]["size_bytes"].is_null());
     const std::string runtime = report["cxx"];
     const std::string version = runtime.substr(0, runtime.find_first_of(" \n"));
     EXPECT_NE(program.log_messages().at(1).find("cxx=" + version + " |"), std::string::npos);
