@@ -452,6 +452,9 @@ const DURATION_PATTERNS = [
   new RegExp(`\\b(?:met|meet|seen|saw|conducted|held|provided|spent|engaged|participated|attended|completed|was in session|were in session)\\b(?<between>[^.;]{0,50}?)\\bfor\\s+${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gid'),
 ];
 
+// Another service's appointment: "his psychiatry appointment", "the mediation
+// session", "a PCP visit".
+const OTHER_APPOINTMENT = /\b(?:psychiatry|psychiatric|psychiatrist's|prescriber(?:'s)?|PCP|primary care|doctor's|medical|court|mediation|probation|dental|dentist)\s+(?:session|visit|appointment|appt|meeting|evaluation|intake|hearing|check)s?\b/i;
 const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|phone|telephone|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time)\b/i;
 const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|session|visit|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=(?:\\s+(?:extended|total|session|visit|individual|in[-\\s]person|face[-\\s]to[-\\s]face|telehealth|video|phone))?\\s*(?:[.,;()]|$))`, 'gi');
 
@@ -495,7 +498,8 @@ export function statedDurations(sourceText) {
       const clause = clauseAt(clauses, match.index);
       const from = Math.max(0, match.index - clause.start);
       const end = Math.min(clause.text.length, from + match[0].length);
-      if (!isCurrent(clause.text, from, end) || !isCurrent(clause.text, Math.max(from, at - clause.start), end)) continue;
+      if (!isCurrent(clause.text, from, end) || !isCurrent(clause.text, Math.max(from, at - clause.start), end)
+        || OTHER_APPOINTMENT.test(clause.text.slice(Math.max(0, from - 40), end))) continue;
       const value = Number(match.groups.n) * (match.groups.hours ? 60 : 1);
       if (Number.isInteger(value)) minutes.push(value);
     }
@@ -506,6 +510,10 @@ export function statedDurations(sourceText) {
     for (const match of text.matchAll(BARE_DURATION)) {
       const chunk = text.slice(0, match.index).split(/[,;(]/).at(-1);
       if (ACTIVITY.test(chunk)) continue;
+      const clause = clauseAt(clauses, match.index);
+      const from = Math.max(0, match.index - clause.start);
+      if (!isCurrent(clause.text, from, Math.min(clause.text.length, from + match[0].length))
+        || OTHER_APPOINTMENT.test(clause.text.slice(0, from))) continue;
       const value = Number(match.groups.n) * (match.groups.hours ? 60 : 1);
       if (Number.isInteger(value)) minutes.push(value);
     }

@@ -74,8 +74,8 @@ export function digitsForWords(text) {
 const BACK = 90;
 const AHEAD = 60;
 
-const HISTORICAL_BEFORE = /\b(?:history of|history\s*:|hx of|h\/o|hx|previously|prior(?:\s+to)?|past|formerly|(?<!(?:was|were|is|are|be|been|being)\s)used to|had (?:once )?(?:been|had)|at intake|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment|week|month|year)|last (?:week|wk|month|mo|year|yr|session|time|visit)|in the past|(?:years?|months?|weeks?|wks?|mos?|yrs?) ago|as a (?:child|teen(?:ager)?|young adult)|in (?:19|20)\d\d|at baseline|lifetime|childhood|(?:was|were) (?:previously|once))\b/i;
-const HISTORICAL_AFTER = /^[^;:]{0,45}?\b(?:at intake|at baseline|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|last (?:week|month|year|session|time|visit)|(?:years?|months?|weeks?) ago|in the past|previously|(?:in )?(?:19|20)\d\d|at age \d{1,2}|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment))\b/i;
+const HISTORICAL_BEFORE = /\b(?:history of|history\s*:|hx of|h\/o|hx|previously|prior(?:\s+to)?|past|formerly|(?<!(?:was|were|is|are|be|been|being)\s)used to|had (?:once )?(?:been|had)|at intake|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment|week|month|year)|last (?:week|wk|month|mo|year|yr|session|time|visit|night|weekend)|yesterday|earlier (?:this|that) (?:week|month|day)|in the past|(?:years?|months?|weeks?|wks?|mos?|yrs?) ago|as a (?:child|teen(?:ager)?|young adult)|in (?:19|20)\d\d|at baseline|lifetime|childhood|(?:was|were) (?:previously|once))\b/i;
+const HISTORICAL_AFTER = /^[^;:]{0,45}?\b(?:at intake|at baseline|at (?:the )?(?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation)|last (?:week|wk|month|mo|year|yr|session|time|visit|night|weekend)|yesterday|(?:years?|months?|weeks?|wks?|mos?|yrs?) ago|in the past|previously|(?:in )?(?:19|20)\d\d|at age \d{1,2}|(?:at|during|in) (?:the )?(?:last|previous|prior) (?:session|visit|appointment))\b/i;
 // A month named close after, in the same phrase: "heard voices in March".
 const MONTH_AFTER = /^[^,;:()]{0,20}?\bin (?:early |late |mid-?)?(?:January|February|March|April|May|June|July|August|September|October|November|December)\b/;
 // A wish the client voices ("wishing she could not wake up") is no
@@ -85,7 +85,7 @@ const HYPOTHETICAL_AFTER = /^[^;:]{0,40}?\b(?:(?:at|in|during|for) (?:the )?(?:n
 const RELATIONS = 'mother|mom|father|dad|parents?|sister|brother|siblings?|son|daughter|children|child|kids?|wife|husband|spouse|partner|boyfriend|girlfriend|fianc[eé]e?|friend|friends|roommate|coworker|co-worker|boss|supervisor|manager|grand(?:mother|father|parent)s?|aunt|uncle|cousin|family members?|psychiatrist|prescriber|PCP|physician|doctor|therapist|counselor|nurse|case manager|social worker|teacher|provider|neurologist|pediatrician|cardiologist|group leader|group facilitator|co-?facilitator|OB|OB\\/GYN|midwife';
 // Someone else as the subject: "her mother denied …", "his psychiatrist had …",
 // or a meeting with another provider ("met with his psychiatrist").
-const OTHER_PERSON_BEFORE = new RegExp(`(?:(?:^|[,;(]|\\b(?:that|and|whose|while|per|by))\\s*(?:his|her|their|the client's|client's|the|a)\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b(?!\\s+(?:and|or|about|of the client\\b))|\\bwith\\s+(?:his|her|their|the client's|client's|a|an)\\s+(?:new\\s+)?(?:${RELATIONS})\\b|\\b(?:${RELATIONS})['’]s\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b)`, 'i');
+const OTHER_PERSON_BEFORE = new RegExp(`(?:(?:^|[,;(]|\\b(?:that|and|whose|while|per|by))\\s*(?:his|her|their|the client's|client's|the|a)\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b(?!\\s+(?:and|or|about|of the client\\b))|\\b(?:with|saw|sees|seeing|seen by|visited|visits)\\s+(?:his|her|their|the client's|client's|a|an)\\s+(?:new\\s+)?(?:${RELATIONS})\\b|\\b(?:${RELATIONS})['’]s\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b)`, 'i');
 
 // The context of the statement at [start, end) of `clause` (a clause's text):
 // { historical, hypothetical, other }, each true when a trigger of its kind
@@ -96,7 +96,8 @@ export function contextOf(clause, start, end) {
   const before = text.slice(Math.max(0, start - BACK), start);
   const after = text.slice(end, end + AHEAD);
   return {
-    historical: !NOW_AFTER.test(after) && (inScope(before, HISTORICAL_BEFORE, TERMINATION) || HISTORICAL_AFTER.test(after) || MONTH_AFTER.test(after)),
+    historical: !NOW_AFTER.test(after) && (inScope(before, HISTORICAL_BEFORE, TERMINATION)
+      || (!NOW_JUST_BEFORE.test(before) && (HISTORICAL_AFTER.test(after) || MONTH_AFTER.test(after)))),
     hypothetical: inScope(before, HYPOTHETICAL_BEFORE, TERMINATION) || HYPOTHETICAL_AFTER.test(after),
     other: inScope(before, OTHER_PERSON_BEFORE, NEW_SUBJECT),
   };
@@ -105,6 +106,8 @@ export function contextOf(clause, start, end) {
 // Words that end a trigger's scope before the statement: "52 at intake and
 // 41 today", "his mother worried, but the client denied".
 const TERMINATION = /\b(?:today|now|current|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b|,\s*(?:and|while|den(?:ies|ied|ying)|endors(?:es|ed|ing)|reports?|reported)\b/i;
+// "Today: 50 min session after last wk's no-show": today named just before.
+const NOW_JUST_BEFORE = /\b(?:today(?:'s)?|this)(?:\s+(?:session|visit))?\s*[:=,-]?\s*$/i;
 const NOW_AFTER = /^\s*(?:points?\s+)?(?:today|now|currently|this session|at this session|in session today)\b/i;
 const NEW_SUBJECT = /\b(?:but|however|whereas|the client|client|she|he|they)\b/i;
 

@@ -63,7 +63,8 @@ test('statedDurations reads the length of this session only', () => {
     { name: 'lengths in hours written as words', text: 'She attended a one-hour session. A second, hour-long visit. He was seen for an hour and a half. Session: EMDR #3, 90 min extended.', expected: [60, 90] },
     { text: 'The client was seen for half an hour by phone.', expected: [30] },
     { name: 'another appointment\'s length, dated between its noun and the figure or in shorthand',
-      text: 'Meds unchanged (prescriber visit last month lasted 15 minutes). Mediation last wk (a two-hour session) ended early.', expected: [] },
+      text: 'Meds unchanged (prescriber visit last month lasted 15 minutes). Mediation last wk (a two-hour session) ended early. Mediation session last wk (2 hrs). His psychiatry appointment on Monday lasted 20 minutes. She saw her PCP yesterday for a 15-minute visit.', expected: [] },
+    { name: 'this session named just before its length, an earlier one after it', text: 'Today: 50 min session after last wk no-show.', expected: [50] },
   ];
   for (const { text, expected } of cases) assert.deepEqual(statedDurations(text).sort(), [...expected].sort(), text);
 });
