@@ -455,6 +455,8 @@ const DURATION_PATTERNS = [
 // Another service's appointment: "his psychiatry appointment", "the mediation
 // session", "a PCP visit".
 const OTHER_APPOINTMENT = /\b(?:psychiatry|psychiatric|psychiatrist's|prescriber(?:'s)?|PCP|primary care|doctor's|medical|court|mediation|probation|dental|dentist)\s+(?:session|visit|appointment|appt|meeting|evaluation|intake|hearing|check)s?\b/i;
+// A day before this one: a length on it is another appointment's.
+const EARLIER_DAY = /\b(?:yesterday|last (?:night|weekend)|earlier (?:this|that) (?:week|day))\b/i;
 const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|phone|telephone|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time)\b/i;
 const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|session|visit|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=(?:\\s+(?:extended|total|session|visit|individual|in[-\\s]person|face[-\\s]to[-\\s]face|telehealth|video|phone))?\\s*(?:[.,;()]|$))`, 'gi');
 
@@ -499,7 +501,7 @@ export function statedDurations(sourceText) {
       const from = Math.max(0, match.index - clause.start);
       const end = Math.min(clause.text.length, from + match[0].length);
       if (!isCurrent(clause.text, from, end) || !isCurrent(clause.text, Math.max(from, at - clause.start), end)
-        || OTHER_APPOINTMENT.test(clause.text.slice(Math.max(0, from - 40), end))) continue;
+        || OTHER_APPOINTMENT.test(clause.text.slice(Math.max(0, from - 40), end)) || EARLIER_DAY.test(clause.text.slice(0, end))) continue;
       const value = Number(match.groups.n) * (match.groups.hours ? 60 : 1);
       if (Number.isInteger(value)) minutes.push(value);
     }
@@ -513,7 +515,7 @@ export function statedDurations(sourceText) {
       const clause = clauseAt(clauses, match.index);
       const from = Math.max(0, match.index - clause.start);
       if (!isCurrent(clause.text, from, Math.min(clause.text.length, from + match[0].length))
-        || OTHER_APPOINTMENT.test(clause.text.slice(0, from))) continue;
+        || OTHER_APPOINTMENT.test(clause.text.slice(0, from)) || EARLIER_DAY.test(clause.text.slice(0, from))) continue;
       const value = Number(match.groups.n) * (match.groups.hours ? 60 : 1);
       if (Number.isInteger(value)) minutes.push(value);
     }
