@@ -63,12 +63,12 @@ const DOMAINS = [
   { label: 'Mood', names: 'mood',
     axes: [{
       euthymic: 'euthymic|neutral',
-      depressed: 'depressed|depressive|sad|low|down|dysphoric|dysthymic|hopeless',
+      depressed: 'depressed|depressive|dep|depr|sad|low|down|dysphoric|dysthymic|hopeless',
       anxious: 'anxious|nervous|worried|tense|apprehensive|on edge',
       irritable: 'irritable|angry|frustrated|hostile',
       euphoric: 'euphoric|elevated|expansive|elated|manic',
     }] },
-  { label: 'Affect', names: 'affect(?!s|ed|ing|ive)',
+  { label: 'Affect', names: 'affect(?!s|ed|ing|ive)|aff(?=\\s*[:=-]|\\s+(?:flat|blunted|constricted|restricted|full|broad|labile|congruent|incongruent|bright|reactive|tearful|anxious|dysphoric|euthymic|irritable|sad))',
     axes: [
       { 'full range': 'full(?:[-\\s]range)?|broad|reactive|bright', constricted: 'constricted|restricted|narrow(?:ed)?', blunted: 'blunted', flat: 'flat' },
       { congruent: 'congruent|mood[-\\s]congruent|appropriate to (?:the )?(?:content|context|mood|situation)', incongruent: 'incongruent|incongruous|inappropriate' },
@@ -139,7 +139,7 @@ const SELF_QUICK = {
 };
 const SELF_NAMED = DOMAINS.filter((domain) => domain.selfRegex).map((domain) => Object.assign(domain, { selfQuick: SELF_QUICK[domain.label] || /./ }));
 
-const ANY_DOMAIN = /PM[AR]|EC|voices|seeing things|hearing things|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
+const ANY_DOMAIN = /PM[AR]|EC|aff\b|voices|seeing things|hearing things|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
 
 // For each domain, the first letters of its names as a quick test (none where
 // a name opens with a look-behind).
