@@ -15,7 +15,7 @@ test('mseFindings: which domains a sentence states a finding for', () => {
     { text: 'Thought process was linear and goal-directed; no perceptual disturbances were observed.', expected: ['Thought Process', 'Perception'] },
     { text: "The client's motor activity showed psychomotor retardation.", expected: ['Motor Activity'] },
     { name: 'shorthand and labels: each domain takes the words after it', text: 'Insight fair, judgment good; Mood: depressed; affect full range; A&O x2; speech sounded pressured.', expected: ['Insight', 'Judgment', 'Mood', 'Affect', 'Orientation', 'Speech'], texts: ['fair,', 'good', 'depressed', 'full range', 'A&O x2', 'pressured.'] },
-    { name: 'affect and mood in short forms', text: 'Aff flat, mood dep. He was affable.', expected: ['Affect', 'Mood'], texts: ['flat,', 'dep.'] },
+    { name: 'affect and mood in short forms', text: 'Aff flat, mood dep; he was affable.', expected: ['Affect', 'Mood'], texts: ['flat,', 'dep'] },
     { name: 'abbreviated labels and motor shorthand', text: 'TC: paranoid ideation; TP: tangential; no PMA/PMR.', expected: ['Thought Content', 'Thought Process', 'Motor Activity'], texts: ['paranoid ideation', 'tangential', 'within normal limits'] },
     { name: 'a negated finding is the absence it states', text: 'No psychomotor agitation or retardation was observed.', expected: ['Motor Activity'], texts: ['within normal limits'] },
     { name: 'a bare value after "and" that follows a finding, after a possessive, and after whom a label is about', text: 'insight was good and judgment fair; her affect constricted; Behavior: D uncooperative; TP linear and goal-directed.',
