@@ -445,11 +445,11 @@ const ABOUT = '(?:(?:approximately|about|around|roughly|nearly|a total of|an est
 const UNIT = '(?:minutes?|mins?\\.?|(?<hours>hours?|hrs?\\.?))';
 const DURATION_PATTERNS = [
   // "a 50-minute individual psychotherapy session", "a 90-minute initial diagnostic evaluation"
-  new RegExp(`(?<![\\d.])(?<n>\\d{1,3}(?:\\.\\d)?)[-\\s]?${UNIT}(?<between>(?:[-\\s]+(?!\\d)[\\w'/&-]+){0,4}?)[-\\s]+${SESSION_NOUN}s?\\b`, 'gid'),
+  new RegExp(`(?<![\\d.])(?<n>\\d{1,3}(?:\\.\\d)?)[-\\s]?${UNIT}(?<between>(?:[-\\s]+(?!\\d)[\\w'/&-]+){0,4}?)[-\\s]+${SESSION_NOUN}s?\\b`, 'gi'),
   // "the session lasted 45 minutes", "Total face-to-face time was 75 minutes", "Duration: 50 min"
-  new RegExp(`\\b(?:session|visit|appointment|evaluation|meeting|encounter|contact|call|(?:face[-\\s]to[-\\s]face|total|session|psychotherapy|therapy|service|contact) time|duration|length)\\b(?<between>[^.;]{0,40}?)(?:\\b(?:lasted|ran|was|were|is|totall?ed|of|spanned|took)\\b|:|=)\\s*${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gid'),
+  new RegExp(`\\b(?:session|visit|appointment|evaluation|meeting|encounter|contact|call|(?:face[-\\s]to[-\\s]face|total|session|psychotherapy|therapy|service|contact) time|duration|length)\\b(?<between>[^.;]{0,40}?)(?:\\b(?:lasted|ran|was|were|is|totall?ed|of|spanned|took)\\b|:|=)\\s*${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
   // "met with the clinician via video for 50 minutes"
-  new RegExp(`\\b(?:met|meet|seen|saw|conducted|held|provided|spent|engaged|participated|attended|completed|was in session|were in session)\\b(?<between>[^.;]{0,50}?)\\bfor\\s+${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gid'),
+  new RegExp(`\\b(?:met|meet|seen|saw|conducted|held|provided|spent|engaged|participated|attended|completed|was in session|were in session)\\b(?<between>[^.;]{0,50}?)\\bfor\\s+${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
 ];
 
 // Another service's appointment: "his psychiatry appointment", "the mediation
@@ -496,7 +496,7 @@ export function statedDurations(sourceText) {
       // The context is read from the figure, so that a time or another
       // person between the noun and the length counts ("prescriber visit last
       // month lasted 15 minutes").
-      const at = match.indices.groups.n[0];
+      const at = match.index + match[0].lastIndexOf(match.groups.n);
       const clause = clauseAt(clauses, match.index);
       const from = Math.max(0, match.index - clause.start);
       const end = Math.min(clause.text.length, from + match[0].length);
@@ -651,17 +651,25 @@ const RISK_TERMS = [
   { kind: 'si', pattern: /\bSI\b/g, quick: /SI/ },
   { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi, quick: /suicid/i },
   { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi'), quick: /thoughts|urges|wish|desire/i },
+  // Wishes and thoughts of not being alive in other words: "wished she were
+  // dead", "wishes he would not wake up", "thoughts of not being here",
+  // "thinking about ending it all", "doesn't want to be alive", "wants to
+  // disappear", "family would be better off without him", "death would be a relief".
+  { kind: 'si', pattern: new RegExp(`(?:\\b(?<who>he|she|they|I)\\s+(?:\\w+\\s+)?wish(?:es|ed)?\\s+(?:that\\s+)?\\k<who>|(?<!\\b(?:he|she|they|I)\\s+(?:\\w+\\s+)?)\\bwish(?:es|ed|ing)?\\s+(?:that\\s+)?(?:he|she|they|I))\\s+(?:could|would|were|was|might)\\s+(?:just\\s+)?(?:(?:never|not)\\s+wake\\s+up|be\\s+dead|dead|die|disappear|not\\s+(?:be\\s+(?:here|alive|around)|exist))\\b`, 'gi'), quick: /wish/i },
+  { kind: 'si', pattern: new RegExp(`\\b(?:thoughts?|thinking|thought)\\s+(?:of|about)\\s+(?:not\\s+(?:being\\s+(?:here|alive|around)|wanting\\s+to\\s+(?:be\\s+alive|live|wake\\s+up)|waking\\s+up)|ending\\s+(?:it(?:\\s+all)?|(?:his|her|their|my)\\s+(?:own\\s+)?life)|killing\\s+${SELF}|suicide(?!\\s+(?:prevention|risk|screen\\w*|hot\\s*line|line|awareness|rates?))|dying|disappearing\\s+for\\s+good)\\b`, 'gi'), quick: /thought|thinking/i },
+  { kind: 'si', pattern: new RegExp(`\\b(?:does\\s*n[o']t|did\\s*n[o']t|do\\s*n[o']t)\\s+want\\s+to\\s+(?:be\\s+alive|live|wake\\s+up|be\\s+here\\s+any\\s*more)\\b|\\bwant(?:s|ed|ing)?\\s+to\\s+(?:disappear|not\\s+(?:exist|be\\s+alive|wake\\s+up))\\b`, 'gi'), quick: /want/i },
+  { kind: 'si', pattern: new RegExp(`\\b(?:family|everyone|everybody|others|they|kids|children|wife|husband|partner)\\s+would\\s+be\\s+better\\s+off\\s+without\\s+(?:him|her|them|me)\\b`, 'gi'), quick: /better off/i },
+  { kind: 'si', pattern: new RegExp(`\\bdeath\\s+would\\s+be\\s+(?:a\\s+)?relief\\b`, 'gi'), quick: /relief/i },
   // Passive wishes to be dead in the words clients use: "better off dead",
   // "go to sleep and not wake up", "life is not worth living", "no reason to
   // live", and thoughts or ideation called passive ("passive thoughts of 'what's
   // the point'"), "passive" left before the word so a denial of the passive
   // kind alone stays narrower.
-  // Wishes and thoughts of not being alive in other words: "wished she were
-  // dead", "wishes he would not wake up", "thoughts of not being here",
-  // "thinking about ending it all", "doesn't want to be alive", "wants to
-  // disappear", "family would be better off without him", "death would be a relief".
-  { kind: 'si', pattern: new RegExp(`(?:\\b(?<who>he|she|they|I)\\s+(?:\\w+\\s+)?wish(?:es|ed)?\\s+(?:that\\s+)?\\k<who>|(?<!\\b(?:he|she|they|I)\\s+(?:\\w+\\s+)?)\\bwish(?:es|ed|ing)?\\s+(?:that\\s+)?(?:he|she|they|I))\\s+(?:could|would|were|was|might)\\s+(?:just\\s+)?(?:(?:never|not)\\s+wake\\s+up|be\\s+dead|dead|die|disappear|not\\s+(?:be\\s+(?:here|alive|around)|exist))\\b|\\b(?:thoughts?|thinking|thought)\\s+(?:of|about)\\s+(?:not\\s+(?:being\\s+(?:here|alive|around)|wanting\\s+to\\s+(?:be\\s+alive|live|wake\\s+up)|waking\\s+up)|ending\\s+(?:it(?:\\s+all)?|(?:his|her|their|my)\\s+(?:own\\s+)?life)|killing\\s+${SELF}|suicide(?!\\s+(?:prevention|risk|screen\\w*|hot\\s*line|line|awareness|rates?))|dying|disappearing\\s+for\\s+good)\\b|\\b(?:does\\s*n[o']t|did\\s*n[o']t|do\\s*n[o']t)\\s+want\\s+to\\s+(?:be\\s+alive|live|wake\\s+up|be\\s+here\\s+any\\s*more)\\b|\\bwant(?:s|ed|ing)?\\s+to\\s+(?:disappear|not\\s+(?:exist|be\\s+alive|wake\\s+up))\\b|\\b(?:family|everyone|everybody|others|they|kids|children|wife|husband|partner)\\s+would\\s+be\\s+better\\s+off\\s+without\\s+(?:him|her|them|me)\\b|\\bdeath\\s+would\\s+be\\s+(?:a\\s+)?relief\\b`, 'gi'), quick: /wish|thought|thinking|want|better off|relief/i },
-  { kind: 'si', pattern: /\b(?:(?:would|'d)\s+be\s+)?better\s+off\s+dead\b|\b(?:go(?:ing)?\s+to\s+sleep|fall(?:ing)?\s+asleep)\s+and\s+(?:never|not)\s+(?:wake|waking)\s+up\b|\b(?:life|living)\s+(?:is|was|isn't|wasn't|is\s+not|was\s+not|not)\s+(?:not\s+)?worth\s+living\b|\bno\s+reason\s+to\s+(?:live|go\s+on|keep\s+going)\b|(?<=\bpassive\s+)(?:thoughts?|ideation|wish(?:es)?)\b/gi, quick: /better|wak|worth|reason|passive/i },
+  { kind: 'si', pattern: /\b(?:(?:would|'d)\s+be\s+)?better\s+off\s+dead\b/gi, quick: /better off/i },
+  { kind: 'si', pattern: /\b(?:go(?:ing)?\s+to\s+sleep|fall(?:ing)?\s+asleep)\s+and\s+(?:never|not)\s+(?:wake|waking)\s+up\b/gi, quick: /wak/i },
+  { kind: 'si', pattern: /\b(?:life|living)\s+(?:is|was|isn't|wasn't|is\s+not|was\s+not|not)\s+(?:not\s+)?worth\s+living\b/gi, quick: /worth/i },
+  { kind: 'si', pattern: /\bno\s+reason\s+to\s+(?:live|go\s+on|keep\s+going)\b/gi, quick: /reason/i },
+  { kind: 'si', pattern: /(?<=\bpassive\s+)(?:thoughts?|ideation|wish(?:es)?)\b/gi, quick: /passive/i },
   { kind: 'si', pattern: /\b(?:(?:passive\s+)?death wish(?:es)?|wish(?:es|ing)? (?:to|that (?:she|he|they) could) (?:die|be dead|not wake up)|wanting to die|want(?:s|ed)? to die|thoughts of death)\b/gi, quick: /death|wish|want/i },
 ];
 
@@ -729,8 +737,21 @@ function maskTerms(text, terms) {
 // other risk words, or where the risk word is followed by "denied",
 // "negative" or "not reported". Narrower denials ("denied active SI",
 // "denied suicidal intent") are neither denials nor affirmations of the kind.
+// The last sentence read and its statements: the checks ask for the same
+// sentence's statements several times in a row. Callers never change them.
+let lastRiskSentence = null;
+let lastRiskStatements = null;
+
 export function riskStatements(sentence) {
   const text = String(sentence ?? '');
+  if (text === lastRiskSentence) return lastRiskStatements;
+  const statements = readRiskStatements(text);
+  lastRiskSentence = text;
+  lastRiskStatements = statements;
+  return statements;
+}
+
+function readRiskStatements(text) {
   const statements = [];
   const terms = riskTerms(text);
   if (terms.length === 0) return statements;
