@@ -356,7 +356,7 @@ const ABOVE_LOW = /\b(?:moderate|high|severe|imminent|elevated)\b/i;
 const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|couple of) (?:days?|weeks?) ago|this (?:week|month)|past (?:week|month|two weeks)|since (?:the )?last session|recently)\b/i;
 // Words that make a risk word part of talk about risk rather than a finding:
 // "suicide risk is low", "the SI screen", "safety plan for SI".
-const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|without|negative|neg|absent)\b/i;
+const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|denials?|without|negative|neg|absent)\b/i;
 const ABOUT_RISK = /\b(?:risk|screen(?:ing|ed|er)?|assess(?:ment|ed|ing)?|protocol|lifeline|hotline|crisis line|prevention|precautions?|inquir(?:y|ed)|asked about|explored|discussed|safety plan\w*|if|should|emerg\w*|return\w*|arise\w*|warning signs?)\b/i;
 const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed)|reports?|reported|disclos(?:es|ed)|describ(?:es|ed)|experienc(?:es|ed|ing)|having|with)\s+(?:(?:some|current|ongoing|new|recent|passive|active|intermittent|fleeting|occasional|brief|daily|frequent|worsening|increased|renewed)\s+)*$/i;
 const FACET_KIND_WORDS = { si: 'suicidal', hi: 'homicidal', nssi: 'self-injury', violence: 'violent' };
@@ -369,6 +369,8 @@ const FACET_PRESENT = {
   plan: /\b(?:specific plan|vague plan|has (?:a )?plan|plan to|endorse[sd]?|yes|present|detailed plan|plan involving)\b/i,
   means: /\b(?:has access|access to|yes|available|owns?|possesses)\b/i,
 };
+const QUALIFIED_DENIAL = /\b(?:specific|detailed|concrete|definite|formed|clear)\b/i;
+const VAGUE = /\b(?:vague|unformed|non-?specific|passing|fleeting|no specific|without (?:a )?specific)\b/i;
 const NOT_ASSESSED = /^\s*(?:not\s+(?:assessed|asked|evaluated|explored|addressed|reviewed)|unknown|deferred|unable to assess)\b/i;
 const FACET_ABSENT = /^(?:no\b|none|denie[sd]|den(?:y|ies)|not\b|n\/a|unknown|negative|absent|restricted|means restricted)/i;
 
@@ -406,8 +408,14 @@ function riskEvidence(record) {
         if (statement.denied && statement.scope === 'lifetime') evidence[statement.kind].deniedEver = true;
         if (statement.denied || statement.narrowed) continue;
         const clause = clauseAt(clauses, statement.start);
-        const context = contextOf(clause.text, statement.start - clause.start, statement.end - clause.start);
+        const from = statement.start - clause.start;
+        const context = contextOf(clause.text, from, statement.end - clause.start);
         if (context.hypothetical || context.other) continue;
+        // The clinician's talk about risk ("SI screen:", "suicide risk low")
+        // affirms none, as in the note, unless the client is said to endorse it.
+        const before = clause.text.slice(0, from);
+        const around = clause.text.slice(Math.max(0, from - 30), statement.end - clause.start + 30);
+        if (NEGATION.test(before) || (!ENDORSED_BEFORE.test(before) && ABOUT_RISK.test(around))) continue;
         evidence[statement.kind].ever = true;
         if (!context.historical) evidence[statement.kind].affirmed = true;
         else if (RECENT.test(clause.text)) evidence[statement.kind].recent = true;
@@ -529,8 +537,11 @@ export function riskStatementFlags(record, sections) {
     for (const { facet, kind, start, end } of deniedFacets(unit.text)) {
       if (!current(start, end)) continue;
       const field = FACET_FIELDS[facet];
+      // "no specific plan" denies only a specific one, which a vague plan is not.
+      const onlySpecific = QUALIFIED_DENIAL.test(unit.text.slice(start, end));
       const area = areas.find((candidate) => riskKindOfArea(candidate.area) === kind
-        && FACET_PRESENT[facet].test(textOf(candidate[field])) && !FACET_ABSENT.test(textOf(candidate[field])));
+        && FACET_PRESENT[facet].test(textOf(candidate[field])) && !FACET_ABSENT.test(textOf(candidate[field]))
+        && !(onlySpecific && VAGUE.test(textOf(candidate[field]))));
       if (area && !facetConflicts.some((other) => other.area === area && other.facet === facet)) facetConflicts.push({ facet, kind, area });
     }
     // A denial of a facet the safety assessment records as not assessed.

@@ -276,6 +276,8 @@ const EARLIER_AFTER = /^\s*(?:\/\s*\d+\s*|out of \d+\s*)?(?:\([^)]{0,20}\)\s*)?(
 // "from 14 to 18": the second is today's.
 const ARROW = /(\d+(?:\.\d+)?)\s*(?:→|->|=>|⟶)\s*(\d+(?:\.\d+)?)/;
 const CHANGE = /\bfrom\s+(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?(?:\s+(?:at|in|on|during|last)\s+[\w-]+(?:\s+[\w-]+)?)?\s*(?:to|→|->)\s*(?:a\s+(?:score\s+of\s+)?)?(\d+(?:\.\d+)?)/i;
+// "(52 to 41)" beside a score's name: a change in brackets, the second today's.
+const BRACKETED_CHANGE = /\(\s*(\d+(?:\.\d+)?)\s+to\s+(\d+(?:\.\d+)?)\s*\)/;
 // A text result counts as its first figure: "3/9", "5 out of 9", "zero of six".
 const NUMBER = /(\d+(?:\.\d+)?)(?:\s*(?:\/|out of|of)\s*\d+(?!\s*(?:%|minutes?|mins?|hours?|hrs?|days?|weeks?|months?|years?|times?|sessions?|nights?)))?/g;
 // "scored 22 on the PHQ-9", "a score of 22/27 on the PHQ-9", "a 14 on the PHQ-9".
@@ -293,7 +295,7 @@ const EARLIER_RUN = /\b(?:up from|down from|from|compared (?:with|to)|versus|vs\
 const TODAY_AFTER = /\b(?:today|now|this session|currently)\b/i;
 
 function candidateScores(text) {
-  const change = CHANGE.exec(text) || ARROW.exec(text);
+  const change = CHANGE.exec(text) || ARROW.exec(text) || BRACKETED_CHANGE.exec(text);
   if (change) return [{ value: Number(change[2]), at: change.index + change[0].lastIndexOf(change[2]) }];
   const numbers = [];
   const earlier = EARLIER_RUN.exec(text);
