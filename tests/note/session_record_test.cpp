@@ -110,8 +110,15 @@ TEST(ReadingRules, TextOfAValue) {
 }
 
 TEST(ReadingRules, TextOfADeeplyNestedValueDoesNotExhaustTheStack) {
+    // Request bodies never nest this deep (the reader refuses them), but a value
+    // built in the program may: its text is still written without recursion.
     constexpr int DEPTH = 200000;
-    const Json nested = parse_json(std::string(DEPTH, '[') + "1" + std::string(DEPTH, ']'));
+    Json nested = 1;
+    for (int level = 0; level < DEPTH; ++level) {
+        Json outer = Json::array();
+        outer.push_back(std::move(nested));
+        nested = std::move(outer);
+    }
     const std::string text = value_text(nested);
     EXPECT_EQ(text.size(), 2u * DEPTH + 1);
     EXPECT_EQ(text.substr(DEPTH - 1, 3), "[1]");
