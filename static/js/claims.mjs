@@ -636,6 +636,9 @@ const RISK_TERMS = [
   // "urges to cut this week", "cutting his forearm".
   { kind: 'nssi', pattern: /\b(?:urges?|thoughts?|impulses?)\s+(?:to|of|about)\s+(?:cut(?:ting)?|burn(?:ing)?|scratch(?:ing)?|self[-\s]?harm(?:ing)?)\b/gi, quick: /urge|thought|impulse/i },
   { kind: 'nssi', pattern: /\b(?:cut|cutting|burned|burning|scratched|scratching|carved|carving)\s+(?:(?:his|her|their|my)\s+)?(?:(?:left|right|upper|inner)\s+)?(?:fore)?(?:arms?|wrists?|thighs?|legs?|skin|stomach|hips?|ankles?)\b/gi, quick: /cut|burn|scratch|carv/i },
+  // "SH" for self-harm, only where it stands in a run with SI or HI
+  // ("Denies SI/HI/SH", "si, hi, sh neg"): alone it may stand for anything.
+  { kind: 'nssi', pattern: /(?<=\b(?:SI|HI|si|hi)\s*(?:[/,&]|and|or)\s*(?:(?:SI|HI|si|hi)\s*(?:[/,&]|and|or)\s*)?)(?:SH|sh)\b/g, quick: /\b(?:SH|sh)\b/ },
   // Shorthand in lower case, straight after a denial: "denies si.", "neg si/hi".
   ...[['si', 'si'], ['hi', 'hi'], ['nssi', 'nssi']].map(([kind, name]) => ({
     kind,

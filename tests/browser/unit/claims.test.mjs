@@ -99,6 +99,8 @@ test('deniedRisks reads denials in their usual forms and nothing narrower', () =
     { text: 'No SI, HI, or NSSI reported or observed.', expected: ['si', 'hi', 'nssi'] },
     { text: 'Client denies SI.', expected: ['si'] },
     { text: 'no SI/HI', expected: ['si', 'hi'] },
+    { name: '"SH" beside SI or HI is self-harm; alone it is not read', text: 'Denies SI/HI/SH. si, hi, sh neg. Denies SH.', expected: ['si', 'hi', 'nssi'] },
+    { text: 'Denies SH.', expected: [] },
     { text: 'SI/HI neg; self-harm: denied', expected: ['si', 'hi', 'nssi'] },
     { text: 'Thought content was negative for suicidal or homicidal ideation.', expected: ['si', 'hi'] },
     { text: 'The client denied current suicidal ideation, intent, or plan, as well as homicidal ideation.', expected: ['si', 'hi'] },
