@@ -26,24 +26,6 @@ bool peer_has_reset(int fd) {
     return (polled.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
 }
 
-bool send_all(int fd, std::string_view bytes, std::chrono::milliseconds stall_limit) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, SEND_FLAGS);
-        if (n > 0) {
-            sent += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-        pollfd polled{fd, POLLOUT, 0};
-        const int ready = poll(&polled, 1, static_cast<int>(stall_limit.count()));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0 || (polled.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
-    }
-    return true;
-}
-
 std::size_t send_now(int fd, std::string_view bytes) {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
@@ -57,6 +39,19 @@ std::size_t send_now(int fd, std::string_view bytes) {
         return SEND_FAILED;
     }
     return sent;
+}
+
+bool send_all(int fd, std::string_view bytes, std::chrono::milliseconds stall_limit) {
+    while (true) {
+        const std::size_t sent = send_now(fd, bytes);
+        if (sent == SEND_FAILED) return false;
+        bytes.remove_prefix(sent);
+        if (bytes.empty()) return true;
+        pollfd polled{fd, POLLOUT, 0};
+        const int ready = poll(&polled, 1, static_cast<int>(stall_limit.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || (polled.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
+    }
 }
 
 bool peer_sent_end(int fd) {
