@@ -15,6 +15,7 @@
 #include "note/session_record.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -143,34 +144,40 @@ void append_tokens(const llama_vocab* vocab, std::string_view text, bool parse_s
     out.resize(at + static_cast<std::size_t>(n));
 }
 
-// The texts of the vocabulary's user-defined tokens, longest first. llama.cpp
-// reads these as their tokens even in text tokenized without special tokens.
-std::vector<std::string> user_defined_texts(const llama_vocab* vocab) {
-    std::vector<std::string> texts;
+// The texts of the vocabulary's user-defined tokens, grouped by their first
+// byte. llama.cpp reads these as their tokens even in text tokenized without
+// special tokens.
+using UserDefinedTexts = std::array<std::vector<std::string>, 256>;
+
+UserDefinedTexts user_defined_texts(const llama_vocab* vocab) {
+    UserDefinedTexts texts;
     const int count = llama_vocab_n_tokens(vocab);
     for (llama_token token = 0; token < count; ++token) {
         if (!(llama_vocab_get_attr(vocab, token) & LLAMA_TOKEN_ATTR_USER_DEFINED)) continue;
-        if (const char* text = llama_vocab_get_text(vocab, token); text && *text) texts.emplace_back(text);
+        if (const char* text = llama_vocab_get_text(vocab, token); text && *text) {
+            texts[static_cast<unsigned char>(*text)].emplace_back(text);
+        }
     }
-    std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
     return texts;
 }
 
 // Tokenizes text as text only: where it holds a user-defined token's text, it is
 // cut after that text's first byte and the two sides are tokenized apart, so the
-// text is read as the characters it is made of.
-void append_plain_text(const llama_vocab* vocab, const std::vector<std::string>& user_defined, std::string_view text,
+// text is read as the characters it is made of. One pass over the text: only a
+// byte that begins some user-defined text is looked at further.
+void append_plain_text(const llama_vocab* vocab, const UserDefinedTexts& user_defined, std::string_view text,
                        std::vector<llama_token>& out) {
-    while (!text.empty()) {
-        std::size_t cut = std::string_view::npos;
-        for (const std::string& marker : user_defined) {
-            const std::size_t found = text.find(marker);
-            if (found != std::string_view::npos && (cut == std::string_view::npos || found + 1 < cut)) cut = found + 1;
-        }
-        if (cut == std::string_view::npos) cut = text.size();
-        append_tokens(vocab, text.substr(0, cut), false, out);
-        text.remove_prefix(cut);
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto& starting_here = user_defined[static_cast<unsigned char>(text[at])];
+        const bool marker_here = std::any_of(starting_here.begin(), starting_here.end(), [&](const std::string& marker) {
+            return text.compare(at, marker.size(), marker) == 0;
+        });
+        if (!marker_here) continue;
+        append_tokens(vocab, text.substr(from, at + 1 - from), false, out);
+        from = at + 1;
     }
+    append_tokens(vocab, text.substr(from), false, out);
 }
 
 }  // namespace
@@ -178,7 +185,7 @@ void append_plain_text(const llama_vocab* vocab, const std::vector<std::string>&
 std::vector<llama_token> tokenize_parts(const llama_vocab* vocab, const std::vector<ChatPart>& parts) {
     std::vector<llama_token> tokens;
     if (llama_vocab_get_add_bos(vocab) && llama_vocab_bos(vocab) != LLAMA_TOKEN_NULL) tokens.push_back(llama_vocab_bos(vocab));
-    const std::vector<std::string> user_defined = user_defined_texts(vocab);
+    const UserDefinedTexts user_defined = user_defined_texts(vocab);
     for (const ChatPart& part : parts) {
         if (part.marker) {
             append_tokens(vocab, part.text, true, tokens);
