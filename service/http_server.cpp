@@ -245,6 +245,12 @@ int connection_socket(const httplib::Request& req) {
         const auto remote = socket_end(fd, true);
         return remote && remote->second == req.remote_port && remote->first == req.remote_addr;
     };
+    // A connection's requests are served on one thread, one after another: the
+    // socket found for the first is asked first for the next, so the search
+    // below runs once per connection, not once per request.
+    thread_local int last_found = -1;
+    if (last_found >= 0 && matches(last_found)) return last_found;
+    const auto found = [](int fd) { return last_found = fd; };
     std::error_code error;
     for (fs::directory_iterator it("/proc/self/fd", error), end; !error && it != end; it.increment(error)) {
         int fd = -1;
@@ -253,13 +259,13 @@ int connection_socket(const httplib::Request& req) {
         } catch (const std::exception&) {
             continue;
         }
-        if (matches(fd)) return fd;
+        if (matches(fd)) return found(fd);
     }
     if (!error) return -1;
     // No /proc (macOS): try every descriptor the process may have.
     const long limit = std::min<long>(sysconf(_SC_OPEN_MAX), 65536);
     for (int fd = 0; fd < limit; ++fd) {
-        if (matches(fd)) return fd;
+        if (matches(fd)) return found(fd);
     }
     return -1;
 }
