@@ -359,6 +359,17 @@ const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|coup
 const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|denials?|without|negative|neg|absent)\b/i;
 const ABOUT_RISK = /\b(?:risk|screen(?:ing|ed|er)?|assess(?:ment|ed|ing)?|protocol|lifeline|hotline|crisis line|prevention|precautions?|inquir(?:y|ed)|asked about|explored|discussed|safety plan\w*|if|should|emerg\w*|return\w*|arise\w*|warning signs?)\b/i;
 const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed)|reports?|reported|disclos(?:es|ed)|describ(?:es|ed)|experienc(?:es|ed|ing)|having|with)\s+(?:(?:some|current|ongoing|new|recent|passive|active|intermittent|fleeting|occasional|brief|daily|frequent|worsening|increased|renewed)\s+)*$/i;
+// Whether a risk word states the risk as the client's, in the note and in the
+// record alike: not negated before it in its clause, and not the clinician's
+// talk about risk ("suicide risk is low", "SI screen:"), unless the client is
+// said to endorse it ("endorses passive SI").
+function statesRisk(clause, statement) {
+  const from = statement.start - clause.start;
+  const before = clause.text.slice(0, from);
+  if (NEGATION.test(before)) return false;
+  const around = clause.text.slice(Math.max(0, from - 30), statement.end - clause.start + 30);
+  return ENDORSED_BEFORE.test(before) || !ABOUT_RISK.test(around);
+}
 const FACET_KIND_WORDS = { si: 'suicidal', hi: 'homicidal', nssi: 'self-injury', violence: 'violent' };
 const FACET_FIELDS = { intent: 'intent_to_act', plan: 'plan_to_act', means: 'means_to_act' };
 const FACET_LABELS = { intent: 'intent to act', plan: 'plan to act', means: 'means to act' };
@@ -411,11 +422,7 @@ function riskEvidence(record) {
         const from = statement.start - clause.start;
         const context = contextOf(clause.text, from, statement.end - clause.start);
         if (context.hypothetical || context.other) continue;
-        // The clinician's talk about risk ("SI screen:", "suicide risk low")
-        // affirms none, as in the note, unless the client is said to endorse it.
-        const before = clause.text.slice(0, from);
-        const around = clause.text.slice(Math.max(0, from - 30), statement.end - clause.start + 30);
-        if (NEGATION.test(before) || (!ENDORSED_BEFORE.test(before) && ABOUT_RISK.test(around))) continue;
+        if (!statesRisk(clause, statement)) continue;
         evidence[statement.kind].ever = true;
         if (!context.historical) evidence[statement.kind].affirmed = true;
         else if (RECENT.test(clause.text)) evidence[statement.kind].recent = true;
@@ -500,18 +507,12 @@ export function riskStatementFlags(record, sections) {
       clauses ??= clausesOf(unit.text);
       const clause = clauseAt(clauses, statement.start);
       const from = statement.start - clause.start;
-      const before = clause.text.slice(0, from);
-      const negated = NEGATION.test(before);
-      // Talk about risk ("suicide risk is low", "the SI screen") states none,
-      // unless the client is said to endorse it ("endorses passive SI").
-      const around = clause.text.slice(Math.max(0, from - 30), statement.end - clause.start + 30);
-      const endorsed = ENDORSED_BEFORE.test(before);
       // A recent event ("pushed her once last week") is news beside a record
       // that denies the risk and notes no such event.
       // A past event, too, where the record denies the risk ever ("no physical
       // aggression ever") and holds no history of it.
       const past = entry.deniedEver && !entry.ever && pastOnly(clause.text, from, statement.end - clause.start);
-      if (negated || (!endorsed && ABOUT_RISK.test(around)) || !(current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start) || past)) continue;
+      if (!statesRisk(clause, statement) || !(current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start) || past)) continue;
       stated.add(statement.kind);
     }
     if (stated.size > 0) {
