@@ -8,7 +8,7 @@
 import { CPT_TIME_RULES } from './catalog.mjs';
 import {
   affirmedFacets, copiedDiagnoses, deniedFacets, deniedRisks, instrumentMentions, measureTitles, minutesOfText, riskStatements, instrumentsFor, leadingNumber,
-  namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes,
+  isTechnique, namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
 import { clauseAt, clausesOf, contextOf, earlierBefore, isCurrent } from './context.mjs';
@@ -611,8 +611,15 @@ export function interventionFlags(record, sections) {
   const riskText = riskAreasOf(record).flatMap((area) => Object.values(area)).map(String);
   const ownWords = [String(record.notes ?? ''), String(record.treatment_goals ?? ''), ...chosen, ...riskText].join('\n');
   const named = new Set(namedModalities(ownWords, { clinician: true }));
-  const backed = (modality) => chosen.some((entry) => entry.trim().toLowerCase() === modality.toLowerCase())
-    || named.has(modality) || (parentModality(modality) !== null && backed(parentModality(modality)));
+  const isChosen = (modality) => chosen.some((entry) => entry.trim().toLowerCase() === modality.toLowerCase());
+  // A modality backs its parts. A procedure the clinician's words name backs
+  // its modality, but not another procedure of it: a modality backs a
+  // procedure only where the form or the clinician's words name the modality itself.
+  const namedItself = (modality) => isChosen(modality) || named.has(modality)
+    || (parentModality(modality) !== null && namedItself(parentModality(modality)));
+  const backed = (modality) => namedItself(modality)
+    || [...named].some((other) => isTechnique(other) && parentModality(other) === modality)
+    || (!isTechnique(modality) && parentModality(modality) !== null && backed(parentModality(modality)));
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
     const unbacked = namedModalities(unit.text, { planOnly: unit.section === 'p' }).filter((modality) => !backed(modality));

@@ -14,10 +14,11 @@ const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 // Many patterns read together: `entries` are [{ owner, pattern, quick }] with
 // global patterns and, if given, a quick test a text must pass for the
 // pattern to run; the result finds every match with its owner ([{ owner, start,
-// end, text }], in text order), keeping the longer of two that overlap.
+// end, text }], in text order), keeping the longer of two that overlap unless
+// `overlapping` keeps them all (then in no set order).
 // Each pattern scans on its own: the engine reads one long alternation of
 // patterns with look-arounds far more slowly than the patterns one by one.
-export function scannerOf(entries) {
+export function scannerOf(entries, { overlapping = false } = {}) {
   const list = entries.map(({ owner, pattern, quick }) => ({ owner, quick, pattern: pattern.global ? pattern : new RegExp(pattern.source, `${pattern.flags}g`) }));
   return (text) => {
     const all = [];
@@ -26,7 +27,7 @@ export function scannerOf(entries) {
       pattern.lastIndex = 0;
       for (const match of text.matchAll(pattern)) all.push({ owner, start: match.index, end: match.index + match[0].length, text: match[0] });
     }
-    if (all.length < 2) return all;
+    if (all.length < 2 || overlapping) return all;
     all.sort((a, b) => (b.end - b.start) - (a.end - a.start));
     const kept = [];
     for (const hit of all) if (!kept.some((other) => hit.start < other.end && hit.end > other.start)) kept.push(hit);
@@ -875,6 +876,36 @@ export function affirmedFacets(sentence) {
 
 // ----- Interventions -----
 
+// Named procedures a note may say were done, each with the words the
+// clinician's own notes may use for it and the modality it belongs to, if
+// any. A procedure is narrower than its modality: the form's choice of the
+// modality backs it, but the scratch notes naming the modality or another of
+// its procedures do not, since they say nothing of this one.
+const TECHNIQUES = {
+  'DBT skill': { modality: 'DBT skills training', names: [/\bDEAR ?MAN\b/g, /\bTIPP\b/g, /\bopposite action\b/gi, /\bradical acceptance\b/gi, /\bwise mind\b/gi],
+    ownWords: [/\bdistress tolerance\b|\bemotion regulation skills?\b|\bGIVE\b|\bFAST\b|\bSTOP skill\b/g] },
+  'Chain analysis': { modality: 'DBT skills training', names: [/\bchain[-\s]analys[ie]s\b/gi],
+    ownWords: [/\b(?:trigger|behaviou?r(?:al)?|event|links? (?:in|of) the) chain\b|\bchain of (?:events|triggers)\b/gi] },
+  'Imagery rehearsal': { modality: null, names: [/\b(?:guided\s+)?imagery rehearsal(?:\s+therapy)?\b|\bmental rehearsal\b|\brehears(?:al|ed|ing) in imagery\b/gi],
+    ownWords: [/\bimagery\b|\bvisuali[sz]\w*|\bmental(?:ly)? rehears\w*/gi] },
+  'Guided imagery': { modality: 'Grounding and relaxation techniques', names: [/\bguided imagery\b|\b(?:safe|calm|peaceful)[-\s]place (?:imagery|exercise|visuali[sz]ation)\b/gi],
+    ownWords: [/\bimagery\b|\bvisuali[sz]\w*|\b(?:safe|calm|peaceful)[-\s]place\b/gi] },
+  'Contingency management': { modality: null, names: [/\bcontingency management\b|\bprize[-\s](?:draw|bowl|based incentives?)\b|\bfishbowl (?:draw|method)\b/gi],
+    ownWords: [/\bvouchers?\b|\bincentives?\b|\bprizes?\b|\bfishbowl\b|\bCM\b/gi] },
+  'Habit reversal training': { modality: null, names: [/\bhabit reversal(?:\s+(?:training|therapy))?\b|\bcompeting responses?\b/gi],
+    ownWords: [/\bawareness training\b|\bHRT\b/g] },
+  'Behavioral experiment': { modality: 'Cognitive Behavioral Therapy (CBT)', names: [/\bbehaviou?ral experiments?\b/gi], ownWords: [/\bexperiments?\b/gi] },
+  'Role-play': { modality: null, names: [/\brole[-\s]?play(?:s|ed|ing)?\b|\bbehaviou?ral rehearsal\b/gi],
+    ownWords: [/\brehears\w*|\bscript\w*|\bassertive\w*|\bsocial skills\b|\bpractic\w* (?:saying|asking|telling|what to say)\b/gi] },
+  'Cognitive defusion': { modality: 'Acceptance and Commitment Therapy (ACT)', names: [/\b(?:cognitive )?defusion\b/gi],
+    ownWords: [/\bleaves on a stream\b|\bI'?m having the thought\b|\bnaming the (?:thought|story)\b/gi] },
+  'Values clarification': { modality: 'Acceptance and Commitment Therapy (ACT)', names: [/\bvalues (?:clarification|work|card(?: sort)?|sort|exercise|exploration|assessment)\b/gi],
+    ownWords: [/\bvalues\b/gi] },
+  'Trauma narrative': { modality: 'Trauma-focused CBT', names: [/\btrauma narrative\b/gi], ownWords: [/\bnarrative\b/gi] },
+  'Chair work': { modality: null, names: [/\b(?:empty|two)[-\s]chair(?:\s+(?:work|technique|exercise|dialogue))?\b|\bchair work\b/gi], ownWords: [/\bchairs?\b/gi] },
+  'Urge surfing': { modality: 'Mindfulness', names: [/\burge surfing\b/gi], ownWords: [/\burge[-\s]surf\w*|\bsurf(?:ing|ed)? the urge\b/gi] },
+};
+
 // How the note may name each modality of the form's list, and the common
 // modalities outside it ("emotionally focused therapy"). Components count as
 // backed by the modality they belong to.
@@ -882,7 +913,7 @@ const MODALITY_NAMES = {
   'Cognitive Behavioral Therapy (CBT)': [/\bCBT\b(?![-‐]I\b|\s+for\s+insomnia)/g, /\bcognitive[-\s]behaviou?ral\b(?!\s+therapy\s+for\s+insomnia)/gi, /\bthought records?\b/gi],
   'Cognitive restructuring': [/\bcog(?:nitive|\.)? restructuring\b/gi, /\bthought challenging\b|\bSocratic questioning\b|\bcognitive reframing\b|\bchalleng(?:ed|ing) (?:(?:her|his|their|the|negative|automatic|anxious|catastrophic|distorted)\s+)*(?:thoughts?|beliefs?|predictions?|cognitions?)\b/gi],
   'Behavioral activation': [/\bbehaviou?ral activation\b/gi, /\bactivity scheduling\b/gi],
-  'DBT skills training': [/\bDBT\b/g, /\bdialectical behaviou?r(?:al)? therapy\b/gi, /\bchain analysis\b/gi, /\bDEAR ?MAN\b/g, /\bTIPP\b/g, /\bopposite action\b/gi, /\bradical acceptance\b/gi, /\bwise mind\b/gi],
+  'DBT skills training': [/\bDBT\b/g, /\bdialectical behaviou?r(?:al)? therapy\b/gi],
   'Acceptance and Commitment Therapy (ACT)': [/\bACT\b/g, /\bacceptance and commitment\b/gi],
   // "MI" alone is also a heart attack: read as the modality only where it is
   // put to use ("MI re: ambivalence", "MI techniques", "used MI to explore",
@@ -892,7 +923,7 @@ const MODALITY_NAMES = {
   'Psychoeducation': [/\bpsycho-?education(?:al)?\b/gi],
   // An exposure named by its kind or cue ("mirror exposure", "graded exposure
   // to crowds") or by its parts ("exposure trials"), never the news one is exposed to.
-  'Exposure therapy': [/\bexposure (?:therapy|exercises?|hierarchy|work|and response prevention|trials?|tasks?|practice|rounds?|script)\b/gi, /\b(?:in vivo|imaginal|prolonged|interoceptive|graded|gradual|situational|mirror|imagery|scripted|written|photo|video|contamination|driving|food|virtual reality|VR)\s+exposures?\b/gi, /\bERP\b/g],
+  'Exposure therapy': [/\bexposure (?:therapy|exercises?|hierarchy|work|and response prevention|trials?|tasks?|practice|rounds?|script)\b/gi, /\b(?:in vivo|imaginal|prolonged|interoceptive|graded|gradual|situational|mirror|imagery|scripted|written|photo|video|contamination|driving|food|virtual reality|VR|in[-\s]session|in[-\s]office|therapist[-\s](?:guided|assisted))\s+exposures?\b/gi, /\bERP\b/g],
   'EMDR': [/\bEMDR\b/g, /\beye movement desensiti[sz]ation\b/gi],
   'Solution-focused therapy': [/\bsolution[-\s]focused\b/gi, /\bmiracle question\b/gi],
   'Supportive therapy': [/\bsupportive (?:therapy|psychotherapy|counseling|counselling)\b/gi],
@@ -915,6 +946,7 @@ const MODALITY_NAMES = {
   'Play therapy': [/\bplay therapy\b/gi],
   'Mindfulness-based cognitive therapy': [/\bMBCT\b/g, /\bmindfulness[-\s]based cognitive\b/gi],
   'Hypnotherapy': [/\bhypno(?:sis|therapy)\b/gi],
+  ...Object.fromEntries(Object.entries(TECHNIQUES).map(([name, { names }]) => [name, names])),
 };
 export const MODALITIES = [...new Set([...INTERVENTIONS, ...Object.keys(MODALITY_NAMES)])];
 // Shorthand and the names of techniques a clinician's own notes use for a
@@ -923,8 +955,7 @@ const SHORTHAND = {
   'Cognitive Behavioral Therapy (CBT)': [/\bthought records?\b|\bcognitive distortions?\b|\bthinking traps?\b|\bautomatic thoughts?\b|\bCBT triangle\b/gi],
   'Cognitive restructuring': [/\breframe\w*|\bbalanced thoughts?\b|\bchalleng\w* (?:the |her |his |their )?(?:thoughts?|beliefs?)|\bevidence for and against\b/gi],
   'Behavioral activation': [/\bBA\b/g, /\bactivity schedul\w*|\bpleasant activit\w*|\bactivity (?:log|monitoring)\b/gi],
-  'DBT skills training': [/\bTIPP\b|\bDEAR ?MAN\b|\bdistress tolerance\b|\bemotion regulation skills?\b|\bwise mind\b|\bopposite action\b|\bradical acceptance\b|\bchain analysis\b|\bGIVE\b|\bFAST\b|\bSTOP skill\b/g],
-  'Acceptance and Commitment Therapy (ACT)': [/\bdefusion\b|\bvalues (?:clarification|work)\b|\bwillingness\b/gi],
+  'Acceptance and Commitment Therapy (ACT)': [/\bwillingness\b/gi],
   'Motivational interviewing': [/\bMI\b/g, /\bchange talk\b|\bdecisional balance\b|\bpros (?:and|&|\/) cons\b|\breadiness ruler\b|\bOARS\b/gi],
   'Mindfulness': [/\bmindful\w*|\bbody scan\b|\bpresent[-\s]moment\b/gi],
   'Psychoeducation': [/\bpsych-?ed\w*|\bpsychoed\w*|\beducat\w*/gi],
@@ -934,6 +965,7 @@ const SHORTHAND = {
   'Grounding and relaxation techniques': [/\b5-4-3-2-1\b|\bPMR\b|\bprogressive muscle relaxation\b|\b(?:box|paced|diaphragmatic|deep|belly|square|4-7-8|slow|controlled|calm) breathing\b|\bbreathing (?:exercises?|techniques?|skills?)\b|\brelax\w*|\bbody scan\b|\bsensory\b/gi],
   'EMDR': [/\bbilateral stimulation\b|\bBLS\b|\bresourc\w*/g],
   'Safety planning': [/\bsafety plan\w*/gi],
+  ...Object.fromEntries(Object.entries(TECHNIQUES).map(([name, { ownWords }]) => [name, ownWords])),
 };
 const PART_OF = {
   'Cognitive restructuring': 'Cognitive Behavioral Therapy (CBT)',
@@ -941,6 +973,7 @@ const PART_OF = {
   'Trauma-focused CBT': 'Cognitive Behavioral Therapy (CBT)',
   'CBT for insomnia': 'Cognitive Behavioral Therapy (CBT)',
   'Mindfulness-based cognitive therapy': 'Mindfulness',
+  ...Object.fromEntries(Object.entries(TECHNIQUES).filter(([, { modality }]) => modality).map(([name, { modality }]) => [name, modality])),
 };
 const NEGATED_BEFORE = /\b(?:no|not|without|nor|declined|deferred)\s+(?:\S+\s+){0,2}$/i;
 const NEGATED_AFTER = /^\s*(?:status\s*)?(?:[:=–—-]\s*|(?:was|is|were)\s+)?(?:not\s+(?:indicated|needed|required|warranted|used|completed|created|done|provided|conducted|applicable)|none\b|n\/a\b|declined|deferred|not at this time)/i;
@@ -998,17 +1031,23 @@ function sentenceAround(text, at) {
 }
 
 const scanModalities = scannerOf(MODALITIES.flatMap((modality) => modalityPatterns(modality).map((pattern) => ({ owner: modality, pattern }))));
+// The clinician's words may name several modalities at once ("body scan" is
+// mindfulness and relaxation alike): each of them is named.
 const scanOwnModalities = scannerOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]
-  .map((pattern) => ({ owner: modality, pattern }))));
+  .map((pattern) => ({ owner: modality, pattern }))), { overlapping: true });
 // Quick test: a text without any of these holds no modality's name.
 const MODALITY_CAPITALS = /CBT|DBT|ACT|EMDR|ERP|EFT|IPT|IFS|PMR|TIPP|MBCT|DEAR|IPSRT|MI\b/;
 const MODALITY_WORDS = new RegExp(['cognitive', 'behavio', 'dialectical', 'acceptance', 'motivational', 'mindful', 'psycho', 'exposure', 'desensiti', 'solution',
   'supportive', 'grounding', 'relaxation', 'safety plan', 'emotionally', 'interpersonal', 'narrative', 'gottman', 'structural', 'internal family', 'schema',
   'compassion', 'problem', 'play therapy', 'hypno', 'chain analysis', 'opposite action', 'radical', 'wise mind', 'stimulus', 'sleep restriction',
   'social rhythm', 'eye movement', 'cog', 'thought', 'socratic', 'challeng', 'activity scheduling', 'decisional', 'change talk', 'readiness',
-  'body scan', 'miracle', 'breathing', '5-4-3-2-1', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
+  'body scan', 'miracle', 'breathing', '5-4-3-2-1', 'chain', 'imagery', 'rehears', 'contingency', 'prize', 'fishbowl', 'habit reversal',
+  'competing', 'experiment', 'role', 'defusion', 'values', 'trauma narrative', 'chair', 'urge surf', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
 const ANY_MODALITY = { test: (text) => MODALITY_CAPITALS.test(text) || MODALITY_WORDS.test(text) };
 const ANY_OWN_MODALITY = anyOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]));
 
 // The modality that backs `modality` besides itself, if any.
 export const parentModality = (modality) => PART_OF[modality] || null;
+
+// Whether `name` is a procedure within a modality rather than a modality.
+export const isTechnique = (name) => Object.hasOwn(TECHNIQUES, name);
