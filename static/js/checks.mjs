@@ -11,7 +11,7 @@ import {
   isTechnique, namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
-import { clauseAt, clausesOf, contextOf, earlierBefore, isCurrent } from './context.mjs';
+import { clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent } from './context.mjs';
 import { conflictingFinding, domainOfKey, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
 
@@ -20,7 +20,7 @@ const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
 const minutesOf = (duration) => minutesOfText(duration);
 const FUTURE = /\b(?:will|next|return(?:s|ing)?|RTC|follow[-\s]?up|weekly|biweekly|every|schedul\w*|upcoming|future|plan(?:s|ned)?)\b/i;
 const MAY_HOLD_LENGTH = /min|hour|hr/i;
-const THIS_SESSION = /\b(?:today|today's|this session|session length|session duration|session time|time in session|(?:total|face[-\s]to[-\s]face|contact|service|psychotherapy) time|duration|session(?=\s+\d))\b/i;
+const THIS_SESSION = /\b(?:today|today's|this(?:\s+[\w'-]+){0,3}?\s+session|session length|session duration|session time|time in session|(?:total|face[-\s]to[-\s]face|contact|service|psychotherapy) time|duration|session(?=\s+\d))\b/i;
 
 function describeRange(rule) {
   return rule.max === Infinity ? `${rule.min} minutes or more` : `${rule.min}–${rule.max} minutes`;
@@ -320,9 +320,10 @@ export function sessionFactFlags(record, sections) {
   const minutes = minutesOf(record.duration);
   for (const unit of sentenceUnits(sections)) {
     // PLAN speaks of sessions to come unless a clause of it names this one
-    // and nothing to come ("Next: 2 wks - Time in session: 50 min").
+    // and nothing to come ("Next: 2 wks - Time in session: 50 min", "This
+    // 45-minute session ended on time", "session forty-five minutes").
     const texts = unit.section !== 'p' || !MAY_HOLD_LENGTH.test(unit.text) ? [unit.text]
-      : clausesOf(unit.text).map((clause) => clause.text).filter((text) => !FUTURE.test(text) && THIS_SESSION.test(text));
+      : clausesOf(unit.text).map((clause) => clause.text).filter((text) => !FUTURE.test(text) && THIS_SESSION.test(digitsForWords(text)));
     for (const stated of new Set(texts.flatMap(statedDurations))) {
       if (duration === '') {
         flags.push(flag(unit, 'duration-unrecorded', 'Duration', `The note states a ${stated}-minute session; the session form records no duration.`));

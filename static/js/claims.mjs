@@ -460,7 +460,7 @@ const DURATION_PATTERNS = [
 const OTHER_APPOINTMENT = /\b(?:psychiatry|psychiatric|psychiatrist's|prescriber(?:'s)?|PCP|primary care|doctor's|medical|court|mediation|probation|dental|dentist)\s+(?:session|visit|appointment|appt|meeting|evaluation|intake|hearing|check)s?\b/i;
 // A day before this one: a length on it is another appointment's.
 const EARLIER_DAY = /\b(?:yesterday|last (?:night|weekend)|earlier (?:this|that) (?:week|day))\b/i;
-const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|phone|telephone|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time)\b/i;
+const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|platform|phone|telephone|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time)\b/i;
 const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|session|visit|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=(?:\\s+(?:extended|total|session|visit|individual|in[-\\s]person|face[-\\s]to[-\\s]face|telehealth|video|phone))?\\s*(?:[.,;()]|$))`, 'gi');
 
 // The session lengths a sentence states, in minutes: a length found by its
