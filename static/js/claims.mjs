@@ -148,6 +148,9 @@ export function instrumentsFor(record) {
   for (const { name } of INSTRUMENTS) add(name, true);
   for (const name of OTHER_INSTRUMENT_NAMES) add(name, true);
   for (const name of Object.keys(scoresOf(record))) add(name, false);
+  // A measure the clinician scored in the scratch notes only ("PDSS 14") is
+  // one of the record's, its number there the record's.
+  for (const { name } of scoredAbbreviations(String(record?.notes ?? ''), { own: true })) add(name, false);
   return entries;
 }
 
@@ -225,21 +228,27 @@ const NOT_A_MEASURE_NAME = new Set(('CPT ICD DSM BMI BP HR RR GPA SAT ACT IQ DOB
   + 'II III IV TV IEP SSRI SNRI MAT LOC ID FMLA ADA SSDI SSI ZIP NP MD PHD LCSW LPC LMFT PSYD RN MSW OT PT CEO IT ICU GP ENT MRI CT EEG '
   + 'EKG ECG BAC GI UTI STD STI OTC PRN BID TID QID QHS MG ML LB LBS KG FT OZ TSH LDL HDL WBC NOT AND THE PLAN GOAL GOALS NOTE NEXT '
   + 'TIME DATE RISK SAFETY DX RX TX HX SX FX CL NO YES ALL WEEK DAY DAYS SOAP DAP BIRP MSE').split(/\s+/));
+// Whose version of a measure was given: "SCARED parent version 31", "CBCL
+// teacher report 62".
+const RESPONDENT = '(?:parent|child|youth|self|teacher|caregiver|clinician|observer|partner)(?:[-\\s](?:version|form|report|reported|rated|rating))?';
 // An abbreviation with a score beside it: "PANSS total was 58", "SCOFF 4/5",
 // "RDAS: D 44", "scored 8 on the AQ-10". Three capitals or more, or two
 // with a number after a hyphen.
 const ABBREVIATION = '[A-Z]{2,}[a-z]?(?:[-‐‑][A-Z0-9]{1,4})*';
-const SCORED_AFTER = new RegExp(`(?<![\\w-])(${ABBREVIATION})(?![\\w-])(?=\\s*(?:(?:total|score|global|sum)\\s*)?(?:(?:was|of|=|:|-)\\s*)?(?:[A-Z](?:\\.[A-Z])*\\.?\\s+)?\\d+(?:\\.\\d+)?(?!\\s*(?:%|minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|drinks?|mg|am|pm|x\\b)|[.)]\\s*[A-Z(]|[:\\d]))`, 'g');
+const scoredAfter = (endsSentence) => new RegExp(`(?<![\\w-])(${ABBREVIATION})(?![\\w-])(?=\\s*(?:${RESPONDENT}\\s+)?(?:(?:total|score|global|sum)\\s*)?(?:(?:was|of|=|:|-)\\s*)?(?:[A-Z](?:\\.[A-Z])*\\.?\\s+)?\\d+(?:\\.\\d+)?(?!\\s*(?:%|minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|drinks?|mg|am|pm|x\\b)|${endsSentence ? '\\)' : '[.)]'}\\s*[A-Z(]|[:\\d]))`, 'g');
+const SCORED_AFTER = scoredAfter(false);
+// In the scratch notes a score may end a sentence ("PDSS 14. Exposure: …").
+const SCORED_AFTER_OWN = scoredAfter(true);
 const SCORED_BEFORE = new RegExp(`\\d+(?:\\.\\d+)?\\s*(?:(?:\\/|out of)\\s*\\d+\\s*)?(?:points?\\s+)?on\\s+(?:the\\s+|an?\\s+|(?:his|her|their)\\s+)?(${ABBREVIATION})(?![\\w-])`, 'g');
 
 // The abbreviations a text gives a score for, outside the known names:
 // [{ name, start, end }].
-export function scoredAbbreviations(sourceText) {
+export function scoredAbbreviations(sourceText, { own = false } = {}) {
   const found = [];
   if (!/[A-Z]{2}/.test(sourceText)) return found;
   const text = digitsForWords(sourceText);
   if (!/\d/.test(text)) return found;
-  for (const pattern of [SCORED_AFTER, SCORED_BEFORE]) {
+  for (const pattern of [own ? SCORED_AFTER_OWN : SCORED_AFTER, SCORED_BEFORE]) {
     for (const match of text.matchAll(pattern)) {
       const name = match[1];
       const letters = name.replace(/[^A-Za-z]/g, '');
@@ -296,7 +305,9 @@ const EARLIER_RUN = /\b(?:up from|down from|from|compared (?:with|to)|versus|vs\
 const TODAY_AFTER = /\b(?:today|now|this session|currently)\b/i;
 
 function candidateScores(text) {
-  const change = CHANGE.exec(text) || ARROW.exec(text) || BRACKETED_CHANGE.exec(text);
+  // A change counts where no figure stands before it: in "PDSS 14. SUDS 60 -> 35"
+  // the change is another measure's.
+  const change = [CHANGE.exec(text) || ARROW.exec(text) || BRACKETED_CHANGE.exec(text)].find((found) => found && !/\d/.test(text.slice(0, found.index)));
   if (change) return [{ value: Number(change[2]), at: change.index + change[0].lastIndexOf(change[2]) }];
   const numbers = [];
   const earlier = EARLIER_RUN.exec(text);
@@ -320,6 +331,21 @@ function textAfter(text, from, to) {
   const window = text.slice(from, Math.min(to, from + WINDOW));
   const stop = /\bwhile\b|\bwhereas\b|\bbut\b/.exec(window);
   return stop ? window.slice(0, stop.index) : window;
+}
+
+// A total given further on for the measure named before it, with no other
+// measure between: "On the SMQ, a parent-report questionnaire completed by
+// the mother, the total was 18". Only a number called the total or the score
+// is carried, and not one dated before today.
+const CARRIED_TOTAL = /\b(?:total|score|sum)(?:\s+score)?\s*(?:was|of|is|came to|=|:)\s*(\d+(?:\.\d+)?)\b/i;
+const CARRY = 200;
+
+function carriedScore(text) {
+  const stop = /\bwhile\b|\bwhereas\b|\bbut\b/.exec(text);
+  const match = CARRIED_TOTAL.exec(stop ? text.slice(0, stop.index) : text);
+  if (!match) return null;
+  const after = text.slice(match.index + match[0].length, match.index + match[0].length + 50);
+  return NOT_A_SCORE_AFTER.test(after) || EARLIER_AFTER.test(after) ? null : Number(match[1]);
 }
 
 // Every naming of an instrument in `text`: [{ name, start, end, score }] with
@@ -414,6 +440,7 @@ export function instrumentMentions(sourceText, instruments) {
       const numbers = prior ? [] : candidateScores(after);
       first.score = prior ? Number(prior[1]) : numbers.length > 0 ? numbers[0].value : null;
       first.numbers = numbers.map(({ value, at }) => ({ value, start: last.end + at }));
+      if (first.score === null) first.score = carriedScore(text.slice(last.end, Math.min(nextStart, last.end + CARRY)));
       continue;
     }
     // A list of as many numbers as names, after them or before them.
