@@ -217,6 +217,36 @@ function personBeside(text, number, people) {
   return best;
 }
 
+// Who answered a version of a measure: "SCARED parent version", "SCARED (child)".
+const RESPONDENT_AFTER = /^\s*\(?\s*(parent|caregiver|mother|father|child|youth|self|teacher)(?:[-\s](?:version|form|report|reported|rated|rating))?\b/i;
+const RESPONDENT_IN_NAME = /\b(parent|caregiver|mother|father|child|youth|self|teacher)\b/i;
+const respondentOf = (word) => ({ caregiver: 'parent', mother: 'parent', father: 'parent', youth: 'child', self: 'child' }[word.toLowerCase()] || word.toLowerCase());
+
+// What a result in words says: whether it is positive, and the items
+// answered yes and no ("yes to items 1 through 5 and no to item 6").
+const ITEM_ANSWERS = /\b(yes|no)\s+(?:to|on|for)\s+items?\s+((?:\d+\s*(?:,|and|&|through|thru|to|[-–])?\s*)+)/gi;
+
+function textResult(text) {
+  const answers = { yes: null, no: null, polarity: null };
+  const polarity = /\b(positive|negative)\b/i.exec(text);
+  if (polarity) answers.polarity = polarity[1].toLowerCase();
+  for (const match of String(text).matchAll(ITEM_ANSWERS)) {
+    const items = answers[match[1].toLowerCase()] ??= new Set();
+    for (const part of match[2].matchAll(/(\d+)(?:\s*(?:through|thru|to|[-–])\s*(\d+))?/gi)) {
+      const from = Number(part[1]);
+      const to = part[2] ? Math.min(Number(part[2]), from + 50) : from;
+      for (let item = from; item <= to; item += 1) items.add(item);
+    }
+  }
+  return answers;
+}
+
+function textResultsDiffer(recorded, noted) {
+  const differ = (a, b) => a !== null && b !== null && (a.size !== b.size || [...a].some((item) => !b.has(item)));
+  return (recorded.polarity !== null && noted.polarity !== null && recorded.polarity !== noted.polarity)
+    || differ(recorded.yes, noted.yes) || differ(recorded.no, noted.no);
+}
+
 export function scoreFlags(record, sections) {
   const instruments = instrumentsFor(record);
   const scores = scoresOf(record);
@@ -260,6 +290,29 @@ export function scoreFlags(record, sections) {
         flags.push(flag(unit, 'instrument-not-administered', 'Assessment scores',
           `${mention.name} was not administered according to the session form.`));
         continue;
+      }
+      // Another respondent's version of a measure the form holds only for
+      // others ("SCARED parent version" beside "SCARED (child)") is another measure.
+      const respondent = RESPONDENT_AFTER.exec(unit.text.slice(mention.end, mention.end + 24));
+      if (respondent && value !== null) {
+        const recorded = formKeys(instrument).map((key) => (RESPONDENT_IN_NAME.exec(key) || [])[1]).filter(Boolean).map(respondentOf);
+        if (recorded.length > 0 && !recorded.includes(respondentOf(respondent[1])) && current(mention.start, mention.end)) {
+          reported.add(mention.name);
+          flags.push(flag(unit, 'instrument-not-administered', 'Assessment scores',
+            `The ${respondent[1].toLowerCase()} version of ${mention.name.replace(/\s*\([^)]*\)\s*$/, '')} was not administered according to the session form, which records ${formKeys(instrument).join(', ')}.`));
+          continue;
+        }
+      }
+      // A result in words ("Positive: yes to items 1-5, no to item 6") is
+      // compared by what it says of each item and whether it is positive.
+      if (value !== null && leadingNumber(value) === null) {
+        const next = mentions.find((other) => other.start >= mention.end);
+        const noted = textResult(unit.text.slice(mention.end, Math.min(next ? next.start : unit.text.length, mention.end + 120)));
+        if (textResultsDiffer(textResult(value), noted) && current(mention.start, mention.end)) {
+          reported.add(mention.name);
+          flags.push(flag(unit, 'score-mismatch', 'Assessment scores', `The note's result for ${mention.name} differs from the session form's: "${value}".`));
+          continue;
+        }
       }
       if (mention.score === null) continue;
       clauses ??= clausesOf(unit.text);
