@@ -413,6 +413,8 @@ const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|coup
 const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|denials?|without|negative|neg|absent)\b/i;
 const ABOUT_RISK = /\b(?:risk|screen(?:ing|ed|er)?|assess(?:ment|ed|ing)?|protocol|lifeline|hotline|crisis line|prevention|precautions?|inquir(?:y|ed)|asked about|explored|discussed|safety plan\w*|if|should|emerg\w*|return\w*|arise\w*|warning signs?)\b/i;
 const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed)|reports?|reported|disclos(?:es|ed)|describ(?:es|ed)|experienc(?:es|ed|ing)|having|with)\s+(?:(?:some|current|ongoing|new|recent|passive|active|intermittent|fleeting|occasional|brief|daily|frequent|worsening|increased|renewed)\s+)*$/i;
+// "passive SI endorsed", "SI reported": the client's risk, said after the word.
+const ENDORSED_AFTER = /^\s*(?:(?:was|is|were)\s+)?(?:endorsed|reported|admitted|acknowledged|disclosed|present|positive)\b(?!\s*[:?]\s*(?:no|none|denied|negative)\b)/i;
 // Whether a risk word states the risk as the client's, in the note and in the
 // record alike: not negated before it in its clause, and not the clinician's
 // talk about risk ("suicide risk is low", "SI screen:"), unless the client is
@@ -422,7 +424,7 @@ function statesRisk(clause, statement) {
   const before = clause.text.slice(0, from);
   if (NEGATION.test(before)) return false;
   const around = clause.text.slice(Math.max(0, from - 30), statement.end - clause.start + 30);
-  return ENDORSED_BEFORE.test(before) || !ABOUT_RISK.test(around);
+  return ENDORSED_BEFORE.test(before) || ENDORSED_AFTER.test(clause.text.slice(statement.end - clause.start)) || !ABOUT_RISK.test(around);
 }
 const FACET_KIND_WORDS = { si: 'suicidal', hi: 'homicidal', nssi: 'self-injury', violence: 'violent' };
 const FACET_FIELDS = { intent: 'intent_to_act', plan: 'plan_to_act', means: 'means_to_act' };
@@ -430,7 +432,7 @@ const FACET_LABELS = { intent: 'intent to act', plan: 'plan to act', means: 'mea
 // A facet field that states the facet is there ("Endorsed", "Specific plan",
 // "Has access"), not that it is absent or unknown.
 const FACET_PRESENT = {
-  intent: /\b(?:endorse[sd]?|yes|present|positive|reports? intent|expressed|stated intent)\b/i,
+  intent: /\b(?:endorse[sd]?|yes|present|positive|reports? intent|expressed|stated intent|ambivalen(?:t|ce))\b/i,
   plan: /\b(?:specific plan|vague plan|has (?:a )?plan|plan to|endorse[sd]?|yes|present|detailed plan|plan involving)\b/i,
   means: /\b(?:has access|access to|yes|available|owns?|possesses)\b/i,
 };

@@ -703,7 +703,7 @@ const RISK_TERMS = [
   { kind: 'si', pattern: /\b(?:life|living)\s+(?:is|was|isn't|wasn't|is\s+not|was\s+not|not)\s+(?:not\s+)?worth\s+living\b/gi, quick: /worth/i },
   { kind: 'si', pattern: /\bno\s+reason\s+to\s+(?:live|go\s+on|keep\s+going)\b/gi, quick: /reason/i },
   { kind: 'si', pattern: /(?<=\bpassive\s+)(?:thoughts?|ideation|wish(?:es)?)\b/gi, quick: /passive/i },
-  { kind: 'si', pattern: /\b(?:(?:passive\s+)?death wish(?:es)?|wish(?:es|ing)? (?:to|that (?:she|he|they) could) (?:die|be dead|not wake up)|wanting to die|want(?:s|ed)? to die|thoughts of death)\b/gi, quick: /death|wish|want/i },
+  { kind: 'si', pattern: /\b(?:(?:passive\s+)?death wish(?:es)?|wish(?:es|ed|ing)? (?:to|that (?:she|he|they) could) (?:die|be dead|not wake up)|wish(?:es|ed|ing)? (?:not to|to not|never to) (?:wake up|be alive|exist|live)|wanting to die|want(?:s|ed)? to die|thoughts of death)\b/gi, quick: /death|wish|want/i },
 ];
 
 // The risk words of a text, longest first where they overlap:
