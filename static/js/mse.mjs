@@ -8,6 +8,9 @@
 import { scannerOf } from './claims.mjs';
 import { contextOf, isCurrent } from './context.mjs';
 
+// Words of degree that may open a finding: "concentration mildly impaired".
+const DEGREE = '(?:mildly|moderately|severely|slightly|somewhat|markedly|grossly|very|fairly|partially|quite)';
+
 // Words that make a phrase about any domain a finding.
 const GENERIC = 'good|fair|poor|limited|intact|impaired|adequate|normal|appropriate|unremarkable|within normal limits|WNL';
 
@@ -127,7 +130,7 @@ for (const domain of DOMAINS) {
   domain.impliedRegexes = (domain.implied || []).map(({ axis, source, groups }) => ({ axis, groups, regex: new RegExp(NOT_NEGATED + word(source), 'i') }));
   const known = [GENERIC, ...domain.axes.flatMap((axis) => Object.values(axis)), domain.terms].filter(Boolean).join('|');
   domain.knownRegex = new RegExp(word(known), 'i');
-  domain.knownStartRegex = new RegExp(`^["']?${word(known)}`, 'i');
+  domain.knownStartRegex = new RegExp(`^["']?(?:${DEGREE}\\s+)?${word(known)}`, 'i');
 }
 
 // The domains that name themselves with their finding, each with a quick
@@ -214,10 +217,13 @@ function modifierStart(text, group, floor) {
   const after = text.slice(group.at(-1).end, group.at(-1).end + 40);
   if (COPULA.test(after) || group.every((name) => name.domain.knownStartRegex.test(after.replace(/^\s*[:=–—-]?\s*/, '')))) return at;
   const words = [...text.slice(Math.max(floor, at - 40), at).matchAll(/[\w'-]+[\s,]*/g)];
+  // After "memory was intact and", the words before "and" are memory's.
+  const afterCopula = COPULA.test(text.slice(floor, floor + 60));
   let found = false;
   for (let index = words.length - 1; index >= 0; index -= 1) {
     const word = words[index][0].replace(/[\s,]+$/, '');
     const known = group.some((name) => name.domain.knownStartRegex.test(word));
+    if (afterCopula && /^and$/i.test(word)) break;
     if (!known && !/^(?:a|an|and)$/i.test(word)) break;
     if (known) found = true;
     at = Math.max(floor, at - 40) + words[index].index;
