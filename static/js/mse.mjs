@@ -11,6 +11,10 @@ import { contextOf, isCurrent } from './context.mjs';
 // Words of degree that may open a finding: "concentration mildly impaired".
 const DEGREE = '(?:mildly|moderately|severely|slightly|somewhat|markedly|grossly|very|fairly|partially|quite)';
 
+// Something heard or seen that was not there: "hearing the school bell when
+// none rang", "saw shadows where nothing was".
+const PHANTOM = '(?:hearing|hears|heard|hear|seeing|sees|saw|see)\\s+(?:[\\w\'’-]+\\s+){1,5}?(?:when|where|though|although|even though)\\s+(?:none|nothing|no\\s?one|nobody|no\\s+\\w+)\\s+(?:\\w+\\s+)?(?:rang|was|were|is|are|had|did|existed|spoke|called|there)';
+
 // Words that make a phrase about any domain a finding.
 const GENERIC = 'good|fair|poor|limited|intact|impaired|adequate|normal|appropriate|unremarkable|within normal limits|WNL';
 
@@ -24,6 +28,9 @@ const NOT_NEGATED = '(?<!\\b(?:no|not|denied|denies|denying|without|free of|abse
 // opposite.
 const DOMAINS = [
   { label: 'Appearance', names: 'appearance|grooming|hygiene|attire',
+    // Grooming alone names appearance as an item of a shorthand list
+    // ("Clerical collar, well groomed."), not inside a sentence about the client.
+    selfNamed: '(?<=(?:^|[,;:(•*])\\s*)(?:well[-\\s]?groomed|dishevell?ed|unkempt|poorly groomed|appropriately groomed|(?:appropriately|casually|neatly) dressed|dressed appropriately)(?=\\s*(?:[,.;)]|$))',
     axes: [
       { 'well-groomed': 'well[-\\s]?groomed|neat|clean|tidy|good hygiene|adequate(?:ly)? (?:hygiene|groomed)|appropriately groomed',
         'disheveled': 'dishevell?ed|unkempt|poor(?:ly)? (?:hygiene|groomed)|malodorous' },
@@ -62,10 +69,12 @@ const DOMAINS = [
         soft: 'soft(?:[-\\s]spoken)?|quiet|low[-\\s]volume', loud: 'loud' },
       { monotone: 'monotone|monotonous|aprosodic|flat', animated: 'animated|expressive|lively|varied (?:tone|prosody)' },
     ],
+    // Pressured speech is loud and hard to interrupt: it excludes a soft voice.
+    implied: [{ axis: 1, source: 'pressured', groups: ['loud'] }],
     terms: 'latent|clear|coherent|spontaneous|hesitant|articulate|tone|rhythm|prosody' },
   { label: 'Mood', names: 'mood',
     axes: [{
-      euthymic: 'euthymic|neutral',
+      euthymic: 'euthymic|neutral|calm',
       depressed: 'depressed|depressive|dep|depr|sad|low|down|dysphoric|dysthymic|hopeless',
       anxious: 'anxious|nervous|worried|tense|apprehensive|on edge',
       irritable: 'irritable|angry|frustrated|hostile',
@@ -75,6 +84,7 @@ const DOMAINS = [
     axes: [
       { 'full range': 'full(?:[-\\s]range)?|broad|reactive|bright', constricted: 'constricted|restricted|narrow(?:ed)?', blunted: 'blunted', flat: 'flat' },
       { congruent: 'congruent|mood[-\\s]congruent|appropriate to (?:the )?(?:content|context|mood|situation)', incongruent: 'incongruent|incongruous|inappropriate' },
+      { stable: 'stable|steady|even', labile: 'labile|lability|fluctuating|shifting' },
     ],
     // Tears and lability show an affect that moves: they exclude a flat one,
     // and stand beside any other range when no range is named.
@@ -96,10 +106,10 @@ const DOMAINS = [
       paranoid: 'paranoi(?:a|d)', delusions: 'delusions?|delusional',
     }] },
   { label: 'Perception', names: 'perception|perceptual(?:\\s+disturbances?)?', reportCounts: true,
-    selfNamed: '(?:hearing|hears|heard|hear) (?:voices|things)|seeing things|(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b',
+    selfNamed: `${PHANTOM}|(?:hearing|hears|heard|hear) (?:voices|things)|seeing things|(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b`,
     axes: [{
       none: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|not responding to internal stimuli|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?',
-      present: '(?:hearing|hears|heard|hear) (?:voices|things)|seeing things|hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)',
+      present: `${PHANTOM}|(?:hearing|hears|heard|hear) (?:voices|things)|seeing things|hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)`,
     }] },
   { label: 'Orientation', names: '(?<!(?:sexual|future|goal|gender|political|religious|treatment)[-\\s])orientation',
     selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b(?:(?!,?\\s*(?:with|but|and (?:her|his|their|the))\\b)[^.;]){0,40}|[x×]\\s?\\d))?|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?\\d',
@@ -137,12 +147,13 @@ for (const domain of DOMAINS) {
 // test of the words its phrases hold.
 const SELF_QUICK = {
   'Motor Activity': /PM[AR]|psychomotor/i,
-  Perception: /hallucin|percept|depersonal|dereal|internal stimuli|AH|VH|voices|things/i,
+  Perception: /hallucin|percept|depersonal|dereal|internal stimuli|AH|VH|voices|things|hear|see|saw/i,
+  Appearance: /groom|dishevel|unkempt|dressed/i,
   Orientation: /orient|A\s?&\s?O|A\/O|AO/i,
 };
 const SELF_NAMED = DOMAINS.filter((domain) => domain.selfRegex).map((domain) => Object.assign(domain, { selfQuick: SELF_QUICK[domain.label] || /./ }));
 
-const ANY_DOMAIN = /PM[AR]|EC|aff\b|voices|seeing things|hearing things|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
+const ANY_DOMAIN = /PM[AR]|EC|aff\b|voices|\b(?:hear|hears|hearing|heard|see|sees|seeing|saw)\b|dishevel|unkempt|dressed|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
 
 // For each domain, the first letters of its names as a quick test (none where
 // a name opens with a look-behind).
