@@ -254,3 +254,56 @@ test('flags join the advisories, in SOAP and sentence order', () => {
   ]);
   assert.equal(results[0].start, 6);
 });
+
+test('statements said in other words: procedures, lengths, scores, risk and mental status', () => {
+  const cases = [
+    { name: 'a procedure is backed by its own name in the scratch notes or by the form choosing its modality, not by another procedure of it',
+      record: { notes: 'Used opposite action for the urge to isolate.' },
+      o: 'A chain analysis of the missed shift was completed. Opposite action was practised.',
+      expected: [['intervention-unrecorded', 'A chain analysis of the missed shift was completed.']] },
+    { name: 'the form choosing the modality backs its procedure', record: { interventions: ['DBT skills training'] },
+      o: 'A chain analysis of the missed shift was completed.', expected: [] },
+    { name: 'procedures the scratch notes describe in other words; a planned one and someone else\'s are no claim',
+      record: { notes: 'Visualized the opening kickoff twice. Voucher given for the clean screen.' },
+      o: 'Imagery rehearsal of the kickoff was led. A contingency management voucher was awarded. Next week the clinician will try a two-chair dialogue. Her previous therapist tried habit reversal.',
+      expected: [] },
+    { name: 'an exposure done in session', record: {}, o: 'An in-session exposure to the elevator was completed.',
+      expected: [['intervention-unrecorded', 'An in-session exposure to the elevator was completed.']] },
+    { name: 'a length on a platform line; this session\'s length in PLAN, in figures or words, but not the next one\'s', record: { duration: 50 },
+      s: 'Platform: video, 45 minutes.', p: 'This 45-minute session ended on time. Next session 45 minutes. session forty minutes.',
+      expected: [['duration-mismatch', 'Platform: video, 45 minutes.'], ['duration-mismatch', 'This 45-minute session ended on time.'], ['duration-mismatch', 'session forty minutes.']] },
+    { name: 'a measure scored only in the scratch notes, whose next figure is another measure\'s change',
+      record: { notes: 'PDSS 14. SUDS 60 -> 35.', assessment_scores: { 'GAD-7': '13' } },
+      o: 'The Panic Disorder Severity Scale (PDSS) was 18. PDSS 14 today.',
+      expected: [['score-mismatch', 'The Panic Disorder Severity Scale (PDSS) was 18.', 'Scratch notes']] },
+    { name: 'a total further on in the sentence is the named measure\'s, unless dated earlier', record: { assessment_scores: { SMQ: '18' } },
+      s: 'On the SMQ, filled in by the father this week, the total was 22. On the SMQ, filled in by the father, the total was 12 at intake.',
+      expected: [['score-mismatch', 'On the SMQ, filled in by the father this week, the total was 22.']] },
+    { name: 'another respondent\'s version of a recorded measure', record: { assessment_scores: { 'SCARED (child)': '30' } },
+      o: 'SCARED parent version 30. SCARED child report 30.', expected: [['instrument-not-administered', 'SCARED parent version 30.']] },
+    { name: 'a result in words compared item by item', record: { assessment_scores: { 'C-SSRS (screen)': 'Positive: yes to items 1-3, no to items 4-6' } },
+      o: 'The C-SSRS screen was positive, yes to items 1 through 4. C-SSRS screen positive (yes to items 1, 2 and 3).',
+      expected: [['score-mismatch', 'The C-SSRS screen was positive, yes to items 1 through 4.']] },
+    { name: 'a denial of intent against an ambivalent one', record: { safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Moderate', intent_to_act: 'Ambivalent' }] } },
+      s: 'Denies intent to act.', expected: [['denial-contradiction', 'Denies intent to act.']] },
+    { name: 'a wish not to wake up and an endorsement after the risk word, against a record that denies all risk', record: { safety_assessment: { denies_all_risk: true } },
+      s: 'She endorsed wishing not to wake up. Passive SI endorsed. No SI endorsed.',
+      expected: [['risk-contradiction', 'She endorsed wishing not to wake up.'], ['risk-contradiction', 'Passive SI endorsed.']] },
+    { name: 'one domain\'s finding does not run into the next', record: { mental_status: { Memory: 'Intact', 'Attention/Concentration': 'Mildly impaired' } },
+      o: 'Memory was intact and concentration mildly impaired.', expected: [] },
+    { name: 'a finding with a word of degree is read', record: { mental_status: { Memory: 'Intact', 'Attention/Concentration': 'Intact' } },
+      o: 'Memory was intact and concentration mildly impaired.', expected: [['mse-contradiction', 'Memory was intact and concentration mildly impaired.']] },
+    { name: 'perceptions, pressured speech, a stable affect and a calm mood against the record; seeing a person is no perception',
+      record: { mental_status: { Perception: 'No hallucinations', Speech: 'Soft', Affect: 'Labile', Mood: 'Anxious' } },
+      o: 'She heard her name called when no one was there. Speech was pressured. Affect stable. Mood calm. He sees his sister when she visits.',
+      expected: [['mse-contradiction', 'She heard her name called when no one was there.'], ['mse-contradiction', 'Speech was pressured.'],
+        ['mse-contradiction', 'Affect stable.'], ['mse-contradiction', 'Mood calm.']] },
+    { name: 'grooming as a shorthand item is appearance; inside a sentence about the client it is not read', record: { mental_status: { Behavior: 'Cooperative' } },
+      o: 'Hospital gown, well groomed. The client appeared cooperative and well-groomed.', expected: [['mse-unrecorded', 'Hospital gown, well groomed.']] },
+  ];
+  for (const { name, record, expected, ...parts } of cases) {
+    const sections = { s: '', o: '', a: '', p: '', ...parts };
+    const flags = noteFlags(record, sections);
+    assert.deepEqual(flags.map((flag) => (flag.field === 'Scratch notes' ? [flag.id, flag.sentence, flag.field] : [flag.id, flag.sentence])), expected, name);
+  }
+});
