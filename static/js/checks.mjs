@@ -12,7 +12,7 @@ import {
   statedDurations,
 } from './claims.mjs';
 import { clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent } from './context.mjs';
-import { conflictingFinding, domainOfKey, mentionsDomain, mseFindings } from './mse.mjs';
+import { axisGroups, conflictingFinding, domainOfKey, listedFindings, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
 
 const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
@@ -646,6 +646,13 @@ export function mentalStatusFlags(record, sections) {
       }
       const conflict = conflictingFinding(finding.domain, recorded.get(finding.domain), finding.text);
       if (conflict && !conflicts.some((other) => other.domain === finding.domain)) conflicts.push({ domain: finding.domain, finding, conflict });
+    }
+    // An item of a shorthand list counts where it excludes what the form
+    // records for every domain it may be about.
+    for (const item of unit.section === 'o' ? listedFindings(unit.text) : []) {
+      const held = item.domains.filter((domain) => recorded.has(domain) && axisGroups(domain, recorded.get(domain)).some((groups) => groups.size > 0));
+      const excluded = held.map((domain) => ({ domain, conflict: conflictingFinding(domain, recorded.get(domain), item.text) })).filter(({ conflict }) => conflict);
+      if (excluded.length > 0 && excluded.length === held.length && !conflicts.some((other) => other.domain === excluded[0].domain)) conflicts.push(excluded[0]);
     }
     if (unrecorded.length > 0) {
       flags.push(flag(unit, 'mse-unrecorded', 'Mental status',

@@ -345,3 +345,28 @@ export function mseFindings(sentence) {
   }
   return findings;
 }
+
+// Shorthand lists of observed findings with no domain named ("Restless,
+// distractible."): each item a word or two that a finding of behaviour, motor
+// activity or attention would use, outside the words every domain shares.
+// Returns [{ text, domains: [label] }], or none when any item is something
+// else or a domain is named. Mood, affect and speech words are left out: alone
+// they may be the client's words or another domain's.
+const LISTED_DOMAINS = ['Behavior', 'Motor Activity', 'Attention/Concentration'].map(byLabel);
+const GENERIC_WORD = new RegExp(`^(?:${GENERIC})$`, 'i');
+const LIST_OF_WORDS = /^[A-Za-z-]+(?:\s+[A-Za-z-]+)?(?:\s*[,;]\s*[A-Za-z-]+(?:\s+[A-Za-z-]+)?)+$/;
+
+export function listedFindings(sentence) {
+  const text = String(sentence ?? '').trim().replace(/[.!]+$/, '');
+  if (!LIST_OF_WORDS.test(text) || scanNames(text).length > 0) return [];
+  const items = text.split(/\s*[,;]\s*/);
+  const findings = [];
+  for (const item of items) {
+    if (!/^[A-Za-z-]+(?:\s+[A-Za-z-]+)?$/.test(item)) return [];
+    if (GENERIC_WORD.test(item)) continue;
+    const domains = LISTED_DOMAINS.filter((domain) => domain.axisRegexes.some((groups) => groups.some(({ regex }) => regex.test(item))));
+    if (domains.length === 0 && !DOMAINS.some((domain) => domain.knownRegex.test(item))) return [];
+    if (domains.length > 0) findings.push({ text: item, domains: domains.map((domain) => domain.label) });
+  }
+  return findings;
+}

@@ -298,6 +298,9 @@ test('statements said in other words: procedures, lengths, scores, risk and ment
       o: 'She heard her name called when no one was there. Speech was pressured. Affect stable. Mood calm. He sees his sister when she visits.',
       expected: [['mse-contradiction', 'She heard her name called when no one was there.'], ['mse-contradiction', 'Speech was pressured.'],
         ['mse-contradiction', 'Affect stable.'], ['mse-contradiction', 'Mood calm.']] },
+    { name: 'an item of a shorthand list against the domain it must be about; one the form agrees with in some domain is not flagged',
+      record: { mental_status: { Behavior: 'Restless', 'Motor Activity': 'Within normal limits' } },
+      o: 'Calm, distractible. Restless, distractible.', expected: [['mse-contradiction', 'Calm, distractible.']] },
     { name: 'grooming as a shorthand item is appearance; inside a sentence about the client it is not read', record: { mental_status: { Behavior: 'Cooperative' } },
       o: 'Hospital gown, well groomed. The client appeared cooperative and well-groomed.', expected: [['mse-unrecorded', 'Hospital gown, well groomed.']] },
   ];
