@@ -12,8 +12,8 @@ import { contextOf, isCurrent } from './context.mjs';
 const DEGREE = '(?:mildly|moderately|severely|slightly|somewhat|markedly|grossly|very|fairly|partially|quite)';
 
 // Something heard or seen that was not there: "hearing the school bell when
-// none rang", "saw shadows where nothing was".
-const PHANTOM = '(?:hearing|hears|heard|hear|seeing|sees|saw|see)\\s+(?:[\\w\'’-]+\\s+){1,5}?(?:when|where|though|although|even though)\\s+(?:none|nothing|no\\s?one|nobody|no\\s+\\w+)\\s+(?:\\w+\\s+)?(?:rang|was|were|is|are|had|did|existed|spoke|called|there)';
+// none rang", "heard her name called when no one was there".
+const PHANTOM = '(?:hearing|hears|heard|hear|seeing|sees|saw|see)\\s+(?:[\\w\'’-]+\\s+){1,5}?(?:when|where|though|although|even though)\\s+(?:none|nothing|no\\s?one|nobody|no\\s+\\w+)\\s+(?:\\w+\\s+)?(?:there|present|around|rang|ringing|spoke|speaking|talking|called|calling|moved|moving)';
 
 // Words that make a phrase about any domain a finding.
 const GENERIC = 'good|fair|poor|limited|intact|impaired|adequate|normal|appropriate|unremarkable|within normal limits|WNL';
