@@ -168,6 +168,9 @@ test('namedModalities reads the form\'s modalities, not their negations or look-
     { name: 'an exposure named by its kind or cue', text: 'He completed five minutes of mirror exposure; graded exposure to crowds came after.', expected: ['Exposure therapy'] },
     { name: 'shorthand put to use: "cog restructuring", "MI re:"', text: 'Cog restructuring re: layoffs. MI re: job application ambivalence. MI used to resolve ambivalence. History of MI in 2019.',
       expected: ['Cognitive restructuring', 'Motivational interviewing'] },
+    { name: 'procedures outside the form\'s list, not their everyday look-alikes',
+      text: 'The clinician led empty chair work. They role-played the conversation. He enjoys role-playing games; an empty chair stood at the table; she entered a prize draw.',
+      expected: ['Role-play', 'Chair work'] },
   ];
   for (const { name, text, expected } of cases) assert.deepEqual(namedModalities(text), expected, name || text);
 });
