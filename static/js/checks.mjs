@@ -638,7 +638,8 @@ export function mentalStatusFlags(record, sections) {
   for (const unit of sentenceUnits(sections)) {
     const unrecorded = [];
     const conflicts = [];
-    for (const finding of mseFindings(unit.text)) {
+    const findings = mseFindings(unit.text);
+    for (const finding of findings) {
       if (unit.section !== 'o' && finding.form !== 'stated') continue;
       if (!recorded.has(finding.domain)) {
         if (!mentionsDomain(notes, finding.domain) && !unrecorded.includes(finding.domain)) unrecorded.push(finding.domain);
@@ -649,7 +650,7 @@ export function mentalStatusFlags(record, sections) {
     }
     // An item of a shorthand list counts where it excludes what the form
     // records for every domain it may be about.
-    for (const item of unit.section === 'o' ? listedFindings(unit.text) : []) {
+    for (const item of unit.section === 'o' && findings.length === 0 ? listedFindings(unit.text) : []) {
       const held = item.domains.filter((domain) => recorded.has(domain) && axisGroups(domain, recorded.get(domain)).some((groups) => groups.size > 0));
       const excluded = held.map((domain) => ({ domain, conflict: conflictingFinding(domain, recorded.get(domain), item.text) })).filter(({ conflict }) => conflict);
       if (excluded.length > 0 && excluded.length === held.length && !conflicts.some((other) => other.domain === excluded[0].domain)) conflicts.push(excluded[0]);

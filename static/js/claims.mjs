@@ -1021,7 +1021,7 @@ function modalityPatterns(modality) {
 // without those exclusions: whatever it names backs the note.
 export function namedModalities(text, { clinician = false, planOnly = false } = {}) {
   const source = String(text ?? '');
-  const clauses = clinician ? null : clausesOf(source);
+  let clauses = null;
   const used = (match) => {
     const at = match.index;
     if (clinician) {
@@ -1035,6 +1035,7 @@ export function namedModalities(text, { clinician = false, planOnly = false } = 
     }
     const after = source.slice(at + match[0].length, at + match[0].length + 60);
     if (NEGATED_BEFORE.test(source.slice(Math.max(0, at - 40), at)) || NEGATED_AFTER.test(after)) return false;
+    clauses ??= clausesOf(source);
     const clause = clauseAt(clauses, at);
     if (planOnly && !THIS_SESSION.test(source)) return false;
     return isCurrent(clause.text, at - clause.start, Math.min(clause.text.length, at - clause.start + match[0].length));
@@ -1069,7 +1070,7 @@ const MODALITY_WORDS = new RegExp(['cognitive', 'behavio', 'dialectical', 'accep
   'compassion', 'problem', 'play therapy', 'hypno', 'chain analysis', 'opposite action', 'radical', 'wise mind', 'stimulus', 'sleep restriction',
   'social rhythm', 'eye movement', 'cog', 'thought', 'socratic', 'challeng', 'activity scheduling', 'decisional', 'change talk', 'readiness',
   'body scan', 'miracle', 'breathing', '5-4-3-2-1', 'chain', 'imagery', 'rehears', 'contingency', 'prize', 'fishbowl', 'habit reversal',
-  'competing', 'experiment', 'role', 'defusion', 'values', 'trauma narrative', 'chair', 'urge surf', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
+  'competing', 'experiment', 'role-play', 'role play', 'roleplay', 'defusion', 'values', 'trauma narrative', 'chair', 'urge surf', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
 const ANY_MODALITY = { test: (text) => MODALITY_CAPITALS.test(text) || MODALITY_WORDS.test(text) };
 const ANY_OWN_MODALITY = anyOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]));
 
