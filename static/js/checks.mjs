@@ -20,7 +20,7 @@ const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
 const minutesOf = (duration) => minutesOfText(duration);
 const FUTURE = /\b(?:will|next|return(?:s|ing)?|RTC|follow[-\s]?up|weekly|biweekly|every|schedul\w*|upcoming|future|plan(?:s|ned)?)\b/i;
 const MAY_HOLD_LENGTH = /min|hour|hr/i;
-const THIS_SESSION = /\b(?:today|today's|this(?:\s+[\w'-]+){0,3}?\s+session|session length|session duration|session time|time in session|(?:total|face[-\s]to[-\s]face|contact|service|psychotherapy) time|duration|session(?=\s+\d))\b/i;
+const THIS_SESSION = /\b(?:today|today's|this(?:\s+[\w'-]+){0,3}?\s+session|session length|session duration|session time|time in session|(?:total|face[-\s]to[-\s]face|contact|service|psychotherapy) time|duration|session(?=\s+\d)|session\s+(?:lasted|ran))\b/i;
 
 function describeRange(rule) {
   return rule.max === Infinity ? `${rule.min} minutes or more` : `${rule.min}–${rule.max} minutes`;
@@ -371,6 +371,9 @@ export function sessionFactFlags(record, sections) {
   const flags = [];
   const duration = textOf(record.duration);
   const minutes = minutesOf(record.duration);
+  // A length typed as a range ("50-55 min") backs any figure within it.
+  const range = /^\s*(\d{1,3})\s*(?:-|–|to)\s*(\d{1,3})\s*(?:minutes?|mins?\.?)?\s*$/i.exec(duration);
+  const fits = (stated) => (range ? stated >= Number(range[1]) && stated <= Number(range[2]) : stated === minutes);
   for (const unit of sentenceUnits(sections)) {
     // PLAN speaks of sessions to come unless a clause of it names this one
     // and nothing to come ("Next: 2 wks - Time in session: 50 min", "This
@@ -380,8 +383,8 @@ export function sessionFactFlags(record, sections) {
     for (const stated of new Set(texts.flatMap(statedDurations))) {
       if (duration === '') {
         flags.push(flag(unit, 'duration-unrecorded', 'Duration', `The note states a ${stated}-minute session; the session form records no duration.`));
-      } else if (minutes !== null && stated !== minutes) {
-        flags.push(flag(unit, 'duration-mismatch', 'Duration', `The note states a ${stated}-minute session; the session form records ${minutes} minutes.`));
+      } else if ((minutes !== null || range) && !fits(stated)) {
+        flags.push(flag(unit, 'duration-mismatch', 'Duration', `The note states a ${stated}-minute session; the session form records ${range ? duration : `${minutes} minutes`}.`));
       }
     }
   }

@@ -307,8 +307,12 @@ const TODAY_AFTER = /\b(?:today|now|this session|currently)\b/i;
 function candidateScores(text) {
   // A change counts where no figure stands before it: in "PDSS 14. SUDS 60 -> 35"
   // the change is another measure's.
-  const change = [CHANGE.exec(text) || ARROW.exec(text) || BRACKETED_CHANGE.exec(text)].find((found) => found && !/\d/.test(text.slice(0, found.index)));
+  const found = CHANGE.exec(text) || ARROW.exec(text) || BRACKETED_CHANGE.exec(text);
+  const change = found && !/\d/.test(text.slice(0, found.index)) ? found : null;
   if (change) return [{ value: Number(change[2]), at: change.index + change[0].lastIndexOf(change[2]) }];
+  // Where figures that are no score stand before the change ("a goal of an ISI
+  // below 15 (22 to 19)"), the change's first figure is met in the loop below.
+  const changeFirst = found ? found.index + found[0].indexOf(found[1]) : -1;
   const numbers = [];
   const earlier = EARLIER_RUN.exec(text);
   const earlierFrom = earlier && !TODAY_AFTER.test(text.slice(earlier.index)) ? earlier.index : Infinity;
@@ -320,6 +324,7 @@ function candidateScores(text) {
     if (NOT_A_SCORE_BEFORE.test(before) || NOT_A_SCORE_AFTER.test(after)) continue;
     const rest = text.slice(match.index + match[0].length, match.index + match[0].length + 50);
     if (EARLIER_AFTER.test(rest) || /^\s*(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s+(?:the\s+|an?\s+)?(?:[A-Z][A-Za-z]*[A-Z0-9](?:[-‐‑–][A-Z0-9]+)?(?![.\w])|[A-Z][a-z]+\s+[A-Z])/.test(rest)) continue;
+    if (match.index === changeFirst && numbers.length === 0) return [{ value: Number(found[2]), at: found.index + found[0].lastIndexOf(found[2]) }];
     numbers.push({ value: Number(match[1]), at: match.index });
   }
   return numbers;
@@ -479,6 +484,8 @@ const DURATION_PATTERNS = [
   // "the session lasted 45 minutes", "Total face-to-face time was 75 minutes", "Duration: 50 min"
   new RegExp(`\\b(?:session|visit|appointment|evaluation|meeting|encounter|contact|call|(?:face[-\\s]to[-\\s]face|total|session|psychotherapy|therapy|service|contact) time|duration|length)\\b(?<between>[^.;]{0,40}?)(?:\\b(?:lasted|ran|was|were|is|totall?ed|of|spanned|took)\\b|:|=)\\s*${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
   // "met with the clinician via video for 50 minutes"
+  // "stayed for the full two hours": the whole of something already named, the session.
+  new RegExp(`\\b(?:stayed|remained|present|participated|engaged)\\b(?<between>[^.;]{0,20}?)\\bfor\\s+the\\s+(?:full|entire|whole)\\s+(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
   new RegExp(`\\b(?:met|meet|seen|saw|conducted|held|provided|spent|engaged|participated|attended|completed|was in session|were in session)\\b(?<between>[^.;]{0,50}?)\\bfor\\s+${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
 ];
 
@@ -487,8 +494,12 @@ const DURATION_PATTERNS = [
 const OTHER_APPOINTMENT = /\b(?:psychiatry|psychiatric|psychiatrist's|prescriber(?:'s)?|PCP|primary care|doctor's|medical|court|mediation|probation|dental|dentist)\s+(?:session|visit|appointment|appt|meeting|evaluation|intake|hearing|check)s?\b/i;
 // A day before this one: a length on it is another appointment's.
 const EARLIER_DAY = /\b(?:yesterday|last (?:night|weekend)|earlier (?:this|that) (?:week|day))\b/i;
-const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|platform|phone|telephone|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time)\b/i;
-const BARE_DURATION = new RegExp(`(?:^|[,;:(]\\s*|\\b(?:today|today's session|session|visit|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=(?:\\s+(?:extended|total|session|visit|individual|in[-\\s]person|face[-\\s]to[-\\s]face|telehealth|video|phone))?\\s*(?:[.,;()]|$))`, 'gi');
+// A psychotherapy billing code beside a length makes it the session's: "45 min, 90837".
+const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|platform|phone|telephone|call|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time|90[78]\d\d)\b/i;
+const BARE_DURATION = new RegExp(`(?:^[\\s*•·–-]*|[,;:(]\\s*|\\b(?:today|today's session|session|visit|call|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=(?:\\s+(?:extended|total|session|visit|individual|in[-\\s]person|face[-\\s]to[-\\s]face|telehealth|video|phone))?\\s*(?:[.,;()/]|$))`, 'gi');
+// A length standing alone as a list item or a fragment ("- 50 minutes",
+// "About 45 min."): in a note, only the session's own length is written so.
+const LENGTH_ALONE = new RegExp(`^[\\s*•·–-]*${ABOUT}\\d{1,3}\\s*${UNIT}\\s*\\.?\\s*$`, 'i');
 
 // The session lengths a sentence states, in minutes: a length found by its
 // unit and its context, this session's and not another activity's, an earlier
@@ -538,7 +549,7 @@ export function statedDurations(sourceText) {
   }
   // A bare length in a line about the session: "Phone session (telephone), 30 min.",
   // "17 y/o, school-based, 30 min.", "Today's session 60 min."
-  if (SESSION_LINE.test(text)) {
+  if (SESSION_LINE.test(text) || LENGTH_ALONE.test(text)) {
     for (const match of text.matchAll(BARE_DURATION)) {
       const chunk = text.slice(0, match.index).split(/[,;(]/).at(-1);
       if (ACTIVITY.test(chunk)) continue;
@@ -650,10 +661,11 @@ export const RISK_KINDS = {
 };
 
 const SELF = '(?:him|her|them|my|your|one|our)sel(?:f|ves)';
-// The words for each kind of risk. Abbreviations are matched in capitals only;
+// The words for each kind of risk. Abbreviations are matched in capitals only,
+// and not as the head of a longer one ("SI-R", an inventory's initials);
 // "suicidal" inside "non-suicidal" is self-injury, not suicidal ideation.
 const RISK_TERMS = [
-  { kind: 'nssi', pattern: /\bNSSI\b/g, quick: /NSSI/ },
+  { kind: 'nssi', pattern: /\bNSSI\b(?![-‐‑][A-Z0-9])/g, quick: /NSSI/ },
   { kind: 'nssi', pattern: /\bnon[-\s]?suicidal\s+self[-\s]?(?:injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|harm(?:ing)?)\b/gi, quick: /suicid/i },
   { kind: 'nssi', pattern: /\bself[-\s]?(?:harm(?:ing|ful)?|injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|mutilation)(?:\s+(?:behaviou?rs?|thoughts|urges|ideation))?\b/gi, quick: /self/i },
   { kind: 'nssi', pattern: new RegExp(`\\b(?:thoughts|urges)\\s+(?:of|to)\\s+(?:harming|hurting|harm|hurt|cutting|cut|injuring|injure)\\s+(?:${SELF}|self)\\b`, 'gi'), quick: /thoughts|urges/i },
@@ -677,11 +689,11 @@ const RISK_TERMS = [
   // once", "punched his brother"), never a goal reached ("hit her goal").
   { kind: 'violence', pattern: /\b(?:physical(?:ly)?\s+(?:aggression|aggressive|violence|violent|altercations?|fights?)|(?:domestic|intimate partner|partner)\s+violence|violen(?:ce|t\s+(?:behaviou?rs?|acts?|outbursts?))|aggressi(?:on|ve\s+(?:behaviou?rs?|acts?|outbursts?))|IPV|(?:got|gets|getting)\s+into\s+(?:a\s+)?(?:physical\s+)?fights?)\b/gi, quick: /physical|violen|aggress|IPV|fight/i },
   { kind: 'violence', pattern: /\b(?:pushed|shoved|hit|punched|slapped|kicked|choked|strangled|grabbed|shook|bit|attacked|assaulted|threw\s+(?:a|an|the|his|her|their)\s+[\w-]+\s+at)\s+(?:(?:his|her|their|my|a|the)\s+(?:partner|wife|husband|spouse|boyfriend|girlfriend|fianc[eé]e?|child|children|kids?|son|daughter|mother|mom|father|dad|brother|sister|sibling|roommate|coworker|co-worker|friend|classmate|peer|stranger|neighbou?r|teacher|parent)|him|her|them|me|someone|somebody|another\s+(?:person|student|patient|driver)|[A-Z]\.(?:[A-Z]\.)?(?=\s|$)|[A-Z](?=\s+(?:in|on|at|during|last|once|twice|again|and|after|when|while|,|\.)))(?:\b|(?<=\.))(?!\s+(?:goal|goals|own|limit|limits|head|stride|target|mark|peak|bottom|wall|breaking)\b)/gi, quick: /push|shov|hit|punch|slap|kick|chok|strangl|grab|shook|bit|attack|assault|threw/i },
-  { kind: 'hi', pattern: /\bHI\b/g, quick: /HI/ },
+  { kind: 'hi', pattern: /\bHI\b(?![-‐‑][A-Z0-9])/g, quick: /HI/ },
   { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi, quick: /homicid/i },
   { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi, quick: /thoughts|urges|intent/i },
   { kind: 'hi', pattern: /\b(?:thoughts?|fantas(?:y|ies)|images?|urges?|pictur(?:e[sd]?|ing)|imagin(?:e[sd]?|ing))\s+(?:of\s+|about\s+)?(?:punching|hitting|hurting|harming|killing|attacking|strangling|shooting|stabbing|beating(?:\s+up)?)\s+(?:him|her|them|someone|somebody|anyone|anybody|others|another person|(?:his|her|their|my|the)\s+[\w-]+|(?:partner|wife|husband|spouse|boyfriend|girlfriend|ex|coworker|co-worker|boss|neighbou?r|roommate|mother|father|brother|sister|son|daughter|child|children|kids?)\b)\b/gi, quick: /punch|hit|hurt|harm|kill|attack|strangl|shoot|stab|beat/i },
-  { kind: 'si', pattern: /\bSI\b/g, quick: /SI/ },
+  { kind: 'si', pattern: /\bSI\b(?![-‐‑][A-Z0-9])/g, quick: /SI/ },
   { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi, quick: /suicid/i },
   { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi'), quick: /thoughts|urges|wish|desire/i },
   // Wishes and thoughts of not being alive in other words: "wished she were
