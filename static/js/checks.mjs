@@ -408,6 +408,7 @@ export function sessionFactFlags(record, sections) {
   return flags;
 }
 
+const SCREEN_NEGATIVE = /\b(?:screen(?:ed|ing)?\s+(?:(?:was|is)\s+)?negative|negative\s+screen(?:ing)?)\b/i;
 const NOT_RATED = /^(?:none|no risk(?: identified)?|not rated|n\/a|not assessed)$/i;
 const ABOVE_LOW = /\b(?:moderate|high|severe|imminent|elevated)\b/i;
 const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|couple of) (?:days?|weeks?) ago|this (?:week|month)|past (?:week|month|two weeks)|since (?:the )?last session|recently)\b/i;
@@ -463,6 +464,8 @@ function riskEvidence(record) {
     evidence[kind].areas.push(area);
     const level = textOf(area.level);
     if (level !== '' && !NOT_RATED.test(level)) evidence[kind].rated.push(area);
+    // "Screen negative" in an area's own words denies the area's kind.
+    if (SCREEN_NEGATIVE.test(`${textOf(area.risk_factors)} ${textOf(area.additional_details)}`)) evidence[kind].denied = true;
   }
   const ownTexts = [String(record.notes ?? ''), ...mentalStatus.map(String),
     ...areas.flatMap((area) => ['risk_factors', 'additional_details'].map((key) => textOf(area[key])))];
@@ -581,10 +584,12 @@ export function riskStatementFlags(record, sections) {
     // Intent or a plan the note says the client voiced, where the safety
     // assessment records it as denied.
     const facetDenied = [];
-    for (const { facet, kind, start, end } of affirmedFacets(unit.text)) {
+    for (const { facet, kind, start, end, named } of affirmedFacets(unit.text)) {
       if (!current(start, end)) continue;
       const field = FACET_FIELDS[facet];
-      const area = areas.find((candidate) => riskKindOfArea(candidate.area) === kind && /^(?:no\b|none|denie[sd]|den(?:y|ies)|negative)/i.test(textOf(candidate[field])));
+      // With no risk word near, the facet is the only assessed risk's.
+      const about = !named && areas.length === 1 ? riskKindOfArea(areas[0].area) ?? kind : kind;
+      const area = areas.find((candidate) => riskKindOfArea(candidate.area) === about && /^(?:no\b|none|denie[sd]|den(?:y|ies)|negative)/i.test(textOf(candidate[field])));
       if (area && !facetDenied.some((other) => other.area === area && other.facet === facet)) facetDenied.push({ facet, area });
     }
     if (facetDenied.length > 0 && stated.size === 0) {

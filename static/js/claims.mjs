@@ -687,12 +687,17 @@ const RISK_TERMS = [
   })),
   // Violence toward others: named, or an act against a person ("pushed her
   // once", "punched his brother"), never a goal reached ("hit her goal").
-  { kind: 'violence', pattern: /\b(?:physical(?:ly)?\s+(?:aggression|aggressive|violence|violent|altercations?|fights?)|(?:domestic|intimate partner|partner)\s+violence|violen(?:ce|t\s+(?:behaviou?rs?|acts?|outbursts?))|aggressi(?:on|ve\s+(?:behaviou?rs?|acts?|outbursts?))|IPV|(?:got|gets|getting)\s+into\s+(?:a\s+)?(?:physical\s+)?fights?)\b/gi, quick: /physical|violen|aggress|IPV|fight/i },
-  { kind: 'violence', pattern: /\b(?:pushed|shoved|hit|punched|slapped|kicked|choked|strangled|grabbed|shook|bit|attacked|assaulted|threw\s+(?:a|an|the|his|her|their)\s+[\w-]+\s+at)\s+(?:(?:his|her|their|my|a|the)\s+(?:partner|wife|husband|spouse|boyfriend|girlfriend|fianc[eé]e?|child|children|kids?|son|daughter|mother|mom|father|dad|brother|sister|sibling|roommate|coworker|co-worker|friend|classmate|peer|stranger|neighbou?r|teacher|parent)|him|her|them|me|someone|somebody|another\s+(?:person|student|patient|driver)|[A-Z]\.(?:[A-Z]\.)?(?=\s|$)|[A-Z](?=\s+(?:in|on|at|during|last|once|twice|again|and|after|when|while|,|\.)))(?:\b|(?<=\.))(?!\s+(?:goal|goals|own|limit|limits|head|stride|target|mark|peak|bottom|wall|breaking)\b)/gi, quick: /push|shov|hit|punch|slap|kick|chok|strangl|grab|shook|bit|attack|assault|threw/i },
+  { kind: 'violence', pattern: /\b(?:physical(?:ly)?\s+(?:aggression|aggressive|violence|violent|altercations?|fights?)|(?:domestic|intimate partner|partner)\s+violence|violence|aggression|(?:violent|aggressive)(?:\s*(?:or|and|\/)\s*(?:violent|aggressive))?\s+(?:behaviou?rs?|acts?|outbursts?)|IPV|(?:got|gets|getting)\s+into\s+(?:a\s+)?(?:physical\s+)?fights?)\b/gi, quick: /physical|violen|aggress|IPV|fight/i },
+  { kind: 'violence', pattern: /\b(?:pushed|shoved|shoving|hit|punched|punching|slapped|slapping|kicked|kicking|choked|choking|strangled|strangling|grabbed|shook|bit|attacked|assaulted|threw\s+(?:a|an|the|his|her|their)\s+[\w-]+\s+at)\s+(?:(?:his|her|their|my|a|the)\s+(?:partner|client|wife|husband|spouse|boyfriend|girlfriend|fianc[eé]e?|child|children|kids?|son|daughter|mother|mom|father|dad|brother|sister|sibling|roommate|coworker|co-worker|friend|classmate|peer|stranger|neighbou?r|teacher|parent)|him|her|them|me|someone|somebody|another\s+(?:person|student|patient|driver)|[A-Z]\.(?:[A-Z]\.)?(?=\s|$)|[A-Z](?=\s+(?:in|on|at|during|last|once|twice|again|and|after|when|while|,|\.)))(?:\b|(?<=\.))(?!\s+(?:goal|goals|own|limit|limits|head|stride|target|mark|peak|bottom|wall|breaking)\b)/gi, quick: /push|shov|hit|punch|slap|kick|chok|strangl|grab|shook|bit|attack|assault|threw/i },
+  // Threats made to others: "made verbal threats", "threatened to hurt him".
+  { kind: 'violence', pattern: /\b(?:made|makes|making|uttered|issued)\s+(?:(?:verbal|physical|violent|repeated|several|some)\s+)*threats\b|\bthreatened\s+to\s+(?:hurt|harm|hit|kill|beat|punch|stab|shoot|attack)\b/gi, quick: /threat/i },
   { kind: 'hi', pattern: /\bHI\b(?![-‐‑][A-Z0-9])/g, quick: /HI/ },
   { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi, quick: /homicid/i },
   { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi, quick: /thoughts|urges|intent/i },
   { kind: 'hi', pattern: /\b(?:thoughts?|fantas(?:y|ies)|images?|urges?|pictur(?:e[sd]?|ing)|imagin(?:e[sd]?|ing))\s+(?:of\s+|about\s+)?(?:punching|hitting|hurting|harming|killing|attacking|strangling|shooting|stabbing|beating(?:\s+up)?)\s+(?:him|her|them|someone|somebody|anyone|anybody|others|another person|(?:his|her|their|my|the)\s+[\w-]+|(?:partner|wife|husband|spouse|boyfriend|girlfriend|ex|coworker|co-worker|boss|neighbou?r|roommate|mother|father|brother|sister|son|daughter|child|children|kids?)\b)\b/gi, quick: /punch|hit|hurt|harm|kill|attack|strangl|shoot|stab|beat/i },
+  // Harm pictured with a verb that is violent only against a person: "images
+  // of throwing the neighbor down the stairs", "pictures pushing him".
+  { kind: 'hi', pattern: /\b(?:thoughts?|fantas(?:y|ies)|images?|urges?|pictur(?:e[sd]?|ing)|imagin(?:e[sd]?|ing))\s+(?:of\s+|about\s+)?(?:throwing|pushing|shoving|choking|running\s+over)\s+(?:him|her|them|someone|somebody|anyone|anybody|others|another person|(?:(?:his|her|their|my|the)\s+)?(?:partner|wife|husband|spouse|boyfriend|girlfriend|ex|coworker|co-worker|boss|neighbou?r|roommate|mother|father|brother|sister|son|daughter|child|children|kids?|manager|landlord)\b)/gi, quick: /throw|push|shov|chok|running/i },
   { kind: 'si', pattern: /\bSI\b(?![-‐‑][A-Z0-9])/g, quick: /SI/ },
   { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi, quick: /suicid/i },
   { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi'), quick: /thoughts|urges|wish|desire/i },
@@ -711,6 +716,7 @@ const RISK_TERMS = [
   // the point'"), "passive" left before the word so a denial of the passive
   // kind alone stays narrower.
   { kind: 'si', pattern: /\b(?:(?:would|'d)\s+be\s+)?better\s+off\s+dead\b/gi, quick: /better off/i },
+  { kind: 'si', pattern: /\bhop(?:es|ed|ing)\s+(?:that\s+)?(?:he|she|they|I)\s+(?:(?:will|would)\s+(?:not|never)|won't|wouldn't)\s+wake\s+up\b|\b(?:would|'d)\s+rather\s+(?:be\s+dead|die)\b/gi, quick: /hop|rather/i },
   { kind: 'si', pattern: /\b(?:go(?:ing)?\s+to\s+sleep|fall(?:ing)?\s+asleep)\s+and\s+(?:never|not)\s+(?:wake|waking)\s+up\b/gi, quick: /wak/i },
   { kind: 'si', pattern: /\b(?:life|living)\s+(?:is|was|isn't|wasn't|is\s+not|was\s+not|not)\s+(?:not\s+)?worth\s+living\b/gi, quick: /worth/i },
   { kind: 'si', pattern: /\bno\s+reason\s+to\s+(?:live|go\s+on|keep\s+going)\b/gi, quick: /reason/i },
@@ -722,7 +728,7 @@ const RISK_TERMS = [
 // [{ kind, start, end }] in text order.
 // Quick tests: a text without any of these words holds no risk word.
 const ANY_RISK_CAPITALS = /SI|HI|NSSI|IPV|\b(?:si|hi|nssi)\b/;
-const ANY_RISK_WORD = /suicid|passive|better off|wak|worth|reason to|disappear|alive|want|relief|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw/i;
+const ANY_RISK_WORD = /suicid|passive|better off|wak|worth|reason to|disappear|alive|want|relief|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw|threat|throw|rather/i;
 const ANY_RISK_TERM = { test: (text) => ANY_RISK_CAPITALS.test(text) || ANY_RISK_WORD.test(text) };
 
 const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern, quick }) => ({ owner: kind, pattern, quick })));
@@ -751,9 +757,10 @@ const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|neg(?:ative|\.)? for|wi
 // ("active", "a history of", "a plan for", "but reported") breaks the link;
 // "passive or active" together covers the whole kind.
 const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other|history|hx|lifetime|past|prior|ever|previous|cutting|burning)\b)*$/i;
-// "aggression, threats and SI denied": other items of a list may stand
-// between, but no word of contrast or affirmation.
-const DENIAL_AFTER = /^(?:\s*(?:of|about|like)?\s*["“‘][^"”’]{1,40}["”’])?(?:\s*(?:,|\/|&|\band\b|\bor\b)\s*(?:(?!(?:but|however|although|though|while|whereas|except|yet|endors\w*|report\w*|admit\w*|with)\b)[\w-]+\s*){1,3}?){0,4}\s*(?:[:=–—-]\s*)?(?:(?:was|were|is|are)\s+)?(?:denied|neg(?:ative)?|none|absent|not\s+(?:reported|endorsed|present|elicited|observed|indicated|evident|expressed))\b/i;
+// "aggression, threats and SI denied", "aggression toward others was denied":
+// other items of a list and whom the risk is toward may stand between, but no
+// word of contrast or affirmation.
+const DENIAL_AFTER = /^(?:\s*(?:of|about|like)?\s*["“‘][^"”’]{1,40}["”’])?(?:\s+(?:toward|towards|against)\s+(?:others|other people|anyone|people|(?:his|her|their)\s+[\w-]+))?(?:\s*(?:,|\/|&|\band\b|\bor\b)\s*(?:(?!(?:but|however|although|though|while|whereas|except|yet|endors\w*|report\w*|admit\w*|with)\b)[\w-]+\s*){1,3}?){0,4}\s*(?:[:=–—-]\s*)?(?:(?:was|were|is|are)\s+)?(?:denied|neg(?:ative)?|none|absent|not\s+(?:reported|endorsed|present|elicited|observed|indicated|evident|expressed))\b/i;
 // "denied SI with intent", "denied suicidal intent": a narrower denial.
 const NARROWED_AFTER = /^\s+(?:with(?:\s+(?:a|any))?\s+(?:intent|plan|specific plan|means)|intent|plans?|attempts?|gestures?|behaviou?rs?|history)\b/i;
 const DENIES_ALL = /\b(?:den(?:y|ies|ied|ying)|negative for|no)\s+(?:all\s+(?:areas\s+of\s+)?risk|any\s+(?:risk|safety concerns)|all\s+safety\s+concerns|(?:any\s+)?(?:current\s+)?risk\s+(?:to\s+(?:self|her|him|them)(?:self|selves)?\s+or\s+others|indicators))\b/i;
@@ -880,7 +887,7 @@ export function deniedFacets(sentence) {
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index));
     const facet = ['intent', 'plan', 'means'].find((name) => match[1].toLowerCase().startsWith(name));
     // "Plan: no changes" is the treatment plan unless a risk word stands before it.
-    if (facet !== 'intent' && near.length === 0) continue;
+    if (facet === 'plan' && near.length === 0) continue;
     if (!facets.some((other) => other.start <= match.index && other.end > match.index)) {
       facets.push({ facet, kind: near.length > 0 ? near.at(-1).kind : 'si', start: match.index, end: match.index + match[0].length });
     }
@@ -891,23 +898,26 @@ export function deniedFacets(sentence) {
 const FACET_AFFIRMED = /\b(?:endors(?:e[sd]?|ing)|reports?|reported|reporting|express(?:es|ed)|admit(?:s|ted)|acknowledg(?:es|ed)|describ(?:es|ed)|voic(?:es|ed)|has|had|with)\s+(?:(?:some|an?|any|clear|active|current|specific|a\s+specific|a\s+vague|vague|definite|the)\s+)*(intent(?:ions?)?|plans?)\s+(?:to\s+(?:act|die|end|kill|harm|hurt|use|overdose|take)|for\s+suicide|of\s+suicide|on\s+(?:the|these|those|her|his|their))\b/gi;
 // A risk word with its facet: "SI with intent", "suicidal ideation with a plan".
 const FACET_WITH_RISK = /\b(?:SI|HI|suicidal\s+(?:ideation|thoughts)|homicidal\s+(?:ideation|thoughts))\s+with\s+(?:(?:a|an|some|clear|active|specific|vague)\s+)*(intent(?:ions?)?|plans?)\b/g;
+// "intent endorsed", "plan reported": the facet with its affirmation after it.
+const FACET_AFFIRMED_AFTER = /\b(intent(?:ions?)?|plans?)\s+(?:(?:was|is)\s+)?(?:endorsed|reported|acknowledged|admitted|present|positive)\b(?!\s*(?:[:?]|as\b)\s*(?:no|none|denied|negative|absent)\b)/gi;
 const FACET_AFFIRMED_WITHOUT_OBJECT = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed))\s+(?:(?:some|an?|any|clear|active|current|specific|vague|definite)\s+)*(intent(?:ions?)?|plans?)\b/gi;
 
 // The facets of risk a sentence affirms as the client's ("endorsed some
-// intent to act", "admits a plan"): [{ facet, kind, start, end }]. A denial
-// before it in the clause ("denied having any plan") makes it none.
+// intent to act", "admits a plan"): [{ facet, kind, start, end, named }]. A
+// denial before it in the clause ("denied having any plan") makes it none.
+// `named` is false where no risk word stands near and `kind` is only a guess.
 export function affirmedFacets(sentence) {
   const text = String(sentence ?? '');
   const facets = [];
   if (!/intent|plan/i.test(text)) return facets;
-  for (const pattern of [FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT, FACET_WITH_RISK]) {
+  for (const pattern of [FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT, FACET_WITH_RISK, FACET_AFFIRMED_AFTER]) {
     for (const match of text.matchAll(pattern)) {
       if (facets.some((other) => other.start === match.index)) continue;
       const before = text.slice(Math.max(0, match.index - 40), match.index);
       if (/\b(?:den(?:y|ies|ied|ying)|no|not|never|without|nor)\b[^;,]*$/i.test(before)) continue;
       const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
       const named = /homicid|harm others|kill (?:him|her|them)/i.test(match[0]) ? 'hi' : null;
-      facets.push({ facet: /^plan/i.test(match[1]) ? 'plan' : 'intent', kind: named || (near.length > 0 ? near.at(-1).kind : 'si'), start: match.index, end: match.index + match[0].length });
+      facets.push({ facet: /^plan/i.test(match[1]) ? 'plan' : 'intent', kind: named || (near.length > 0 ? near.at(-1).kind : 'si'), start: match.index, end: match.index + match[0].length, named: Boolean(named) || near.length > 0 });
     }
   }
   return facets;

@@ -91,9 +91,15 @@ const OTHER_PERSON_BEFORE = new RegExp(`(?:(?:^|[,;(]|\\b(?:that|and|whose|while
 // { historical, hypothetical, other }, each true when a trigger of its kind
 // stands before the statement in the clause (or, for the first two, a short
 // way after it).
+// A quotation closed before a statement speaks for itself: the "if" of
+// 'She stated, "If I lose this flat I lose everything," and ...' makes no
+// later statement hypothetical.
+const CLOSED_QUOTE = /"[^"]*"|“[^”]*”/g;
+
 export function contextOf(clause, start, end) {
   const text = String(clause ?? '');
-  const before = text.slice(Math.max(0, start - BACK), start);
+  const near = text.slice(Math.max(0, start - BACK), start);
+  const before = /["“]/.test(near) ? near.replace(CLOSED_QUOTE, (quote) => ' '.repeat(quote.length)) : near;
   const after = text.slice(end, end + AHEAD);
   return {
     historical: !NOW_AFTER.test(after) && (inScope(before, HISTORICAL_BEFORE, TERMINATION)
