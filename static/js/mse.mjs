@@ -30,11 +30,15 @@ const DOMAINS = [
   { label: 'Appearance', names: 'appearance|grooming|hygiene|attire',
     // Grooming alone names appearance as an item of a shorthand list
     // ("Clerical collar, well groomed."), not inside a sentence about the client.
-    selfNamed: '(?<=(?:^|[,;:(•*])\\s*)(?:well[-\\s]?groomed|dishevell?ed|unkempt|poorly groomed|appropriately groomed|(?:appropriately|casually|neatly) dressed|dressed appropriately)(?=\\s*(?:[,.;)]|$))',
+    // So does a grooming word straight after "appeared" or "was" ("appeared
+    // disheveled", "was unshaven").
+    selfNamed: '(?<=(?:^|[,;:(•*])\\s*)(?:well[-\\s]?groomed|dishevell?ed|unkempt|poorly groomed|appropriately groomed|(?:appropriately|casually|neatly) dressed|dressed appropriately)(?=\\s*(?:[,.;)]|$))'
+      + '|(?<=\\b(?:appeared|appears|was|looked|looks|presented(?: as)?)\\s+)(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed)',
     axes: [
       { 'well-groomed': 'well[-\\s]?groomed|neat|clean|tidy|good hygiene|adequate(?:ly)? (?:hygiene|groomed)|appropriately groomed',
-        'disheveled': 'dishevell?ed|unkempt|poor(?:ly)? (?:hygiene|groomed)|malodorous' },
-      { 'appropriately dressed': 'appropriately dressed|dressed appropriately|appropriate(?:ly)? attire',
+        'disheveled': 'dishevell?ed|unkempt|unshaven|poor(?:ly)? (?:hygiene|groomed)|malodorous' },
+      // Disheveled clothes are not appropriate dress.
+      { 'appropriately dressed': 'appropriately dressed|dressed appropriately|appropriate(?:ly)? attire', disheveled: 'dishevell?ed|unkempt',
         'unusual attire': 'unusual(?:ly)? (?:attire|dressed)|inappropriately dressed|inappropriate attire|bizarre' },
     ],
     terms: 'casual(?:ly)?|dressed|groomed' },
@@ -52,21 +56,23 @@ const DOMAINS = [
       poor: 'poor|limited|minimal|avoidant|avoided|little|reduced',
       intense: 'intense|staring',
     }] },
-  { label: 'Motor Activity', names: 'motor activity|psychomotor activity|motor behaviou?r|psychomotor (?:functioning|status)',
+  { label: 'Motor Activity', names: 'motor activity|psychomotor activity|motor behaviou?r|psychomotor (?:functioning|status)|motor(?=\\s*[:=])',
     negatedMeans: 'within normal limits',
     selfNamed: 'PM[AR](?:\\s?\\/\\s?PM[AR])?|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
     axes: [{
-      normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
+      normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)|relaxed|sat still',
       retarded: 'psychomotor retardation|retard(?:ed|ation)|slow(?:ed|ing)?|PMR',
-      agitated: 'psychomotor agitation|agitat(?:ed|ion)|restless(?:ness)?|fidget(?:y|ing)|PMA',
+      agitated: 'psychomotor agitation|agitat(?:ed|ion)|restless(?:ness)?|fidget(?:y|ing)|PMA|shift(?:ed|ing|s)? (?:\\w+ )?in (?:the |his |her |their )?(?:chair|seat)',
     }],
     terms: 'tremors?|tics?' },
+  // "spoke softly", "spoke rapidly": how the client spoke is a finding of speech.
   { label: 'Speech', names: 'speech',
+    selfNamed: 'spoke\\s+(?:very\\s+)?(?:softly|quietly|loudly|rapidly|slowly)',
     axes: [
-      { normal: 'normal (?:in |with )?rate|rate (?:was )?normal|within normal limits|unremarkable|WNL',
+      { normal: '(?:normal|nl) (?:in |with )?rate|rate (?:was )?normal|within normal limits|unremarkable|WNL',
         pressured: 'pressured|rapid|fast', slowed: 'slow(?:ed)?' },
-      { normal: 'normal (?:in |with )?(?:rate,? (?:and )?)?volume|volume (?:was )?normal|within normal limits|unremarkable|WNL',
-        soft: 'soft(?:[-\\s]spoken)?|quiet|low[-\\s]volume', loud: 'loud' },
+      { normal: '(?:normal|nl) (?:in |with )?(?:rate(?:,? (?:and )?|\\s*\\/\\s*))?volume|volume (?:was )?normal|within normal limits|unremarkable|WNL',
+        soft: 'soft(?:[-\\s]spoken|ly)?|quiet(?:ly)?|low[-\\s]volume', loud: 'loud(?:ly)?' },
       { monotone: 'monotone|monotonous|aprosodic|flat', animated: 'animated|expressive|lively|varied (?:tone|prosody)' },
     ],
     // Pressured speech is loud and hard to interrupt: it excludes a soft voice.
@@ -85,6 +91,7 @@ const DOMAINS = [
       { 'full range': 'full(?:[-\\s]range)?|broad|reactive|bright', constricted: 'constricted|restricted|narrow(?:ed)?', blunted: 'blunted', flat: 'flat' },
       { congruent: 'congruent|mood[-\\s]congruent|appropriate to (?:the )?(?:content|context|mood|situation)', incongruent: 'incongruent|incongruous|inappropriate' },
       { stable: 'stable|steady|even', labile: 'labile|lability|fluctuating|shifting' },
+      { sad: 'tearful|tearfulness|teary|crying|sad|dysphoric|depressed', bright: 'bright|cheerful|euphoric|elated|expansive' },
     ],
     // Tears and lability show an affect that moves: they exclude a flat one,
     // and stand beside any other range when no range is named.
@@ -103,13 +110,13 @@ const DOMAINS = [
       unremarkable: 'unremarkable|within normal limits|WNL',
       ruminative: 'ruminat(?:ive|ion|ions|ing)|preoccup(?:ied|ation|ations)',
       obsessions: 'obsessions?|obsessive|obsessional|intrusive thoughts',
-      paranoid: 'paranoi(?:a|d)', delusions: 'delusions?|delusional',
+      paranoid: 'paranoi(?:a|d)', delusions: 'delusions?|delusional|grandios(?:e|ity)',
     }] },
   { label: 'Perception', names: 'perception|perceptual(?:\\s+disturbances?)?', reportCounts: true,
-    selfNamed: `${PHANTOM}|(?:hearing|hears|heard|hear) (?:voices|things)|seeing things|(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b`,
+    selfNamed: `${PHANTOM}|(?:hearing|hears|heard|hear) (?:voices|things|(?:a|the) voice(?!\\s+(?:message|mail|memo|note|recording|call)))|seeing things|(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b`,
     axes: [{
       none: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|not responding to internal stimuli|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?',
-      present: `${PHANTOM}|(?:hearing|hears|heard|hear) (?:voices|things)|seeing things|hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)`,
+      present: `${PHANTOM}|(?:hearing|hears|heard|hear) (?:voices|things|(?:a|the) voice)|seeing things|hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)`,
     }] },
   { label: 'Orientation', names: '(?<!(?:sexual|future|goal|gender|political|religious|treatment)[-\\s])orientation',
     selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b(?:(?!,?\\s*(?:with|but|and (?:her|his|their|the))\\b)[^.;]){0,40}|[x×]\\s?\\d))?|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?\\d',
@@ -117,7 +124,7 @@ const DOMAINS = [
       full: '(?:oriented|orientation)[:\\s]+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[34]|[x×]\\s?[34]',
       impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)[:\\s]+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[0-2]|[x×]\\s?[0-2]',
     }] },
-  { label: 'Memory', names: 'memory',
+  { label: 'Memory', names: '(?:(?:recent|remote|immediate|short[-\\s]term|long[-\\s]term|working)\\s+)?memory',
     axes: [{ intact: 'intact|grossly intact|unimpaired|within normal limits|WNL|good', impaired: 'impaired|deficits?|poor|limited|diminished|reduced' }] },
   { label: 'Attention/Concentration', names: 'attention(?:\\s+span)?|concentration',
     axes: [{
@@ -148,12 +155,13 @@ for (const domain of DOMAINS) {
 const SELF_QUICK = {
   'Motor Activity': /PM[AR]|psychomotor/i,
   Perception: /hallucin|percept|depersonal|dereal|internal stimuli|AH|VH|voices|things|hear|see|saw/i,
-  Appearance: /groom|dishevel|unkempt|dressed/i,
+  Appearance: /groom|dishevel|unkempt|unshaven|dressed/i,
+  Speech: /spoke/i,
   Orientation: /orient|A\s?&\s?O|A\/O|AO/i,
 };
 const SELF_NAMED = DOMAINS.filter((domain) => domain.selfRegex).map((domain) => Object.assign(domain, { selfQuick: SELF_QUICK[domain.label] || /./ }));
 
-const ANY_DOMAIN = /PM[AR]|EC|aff\b|voices|\b(?:hear|hears|hearing|heard|see|sees|seeing|saw)\b|dishevel|unkempt|dressed|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
+const ANY_DOMAIN = /PM[AR]|EC|aff\b|voices?|spoke|unshaven|\b(?:hear|hears|hearing|heard|see|sees|seeing|saw)\b|dishevel|unkempt|dressed|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
 
 // For each domain, the first letters of its names as a quick test (none where
 // a name opens with a look-behind).
