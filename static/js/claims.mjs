@@ -930,6 +930,9 @@ export function affirmedFacets(sentence) {
 // any. A procedure is narrower than its modality: the form's choice of the
 // modality backs it, but the scratch notes naming the modality or another of
 // its procedures do not, since they say nothing of this one.
+// Words that say a procedure was done, before or after its name: "PMR practiced".
+export const PRACTICE_WORDS = 'practi[cs]ed|practi[cs]ing|taught|introduced|reviewed|demonstrated|led|completed|guided|modeled|modelled|rehearsed|script|recording|exercise|training';
+
 const TECHNIQUES = {
   'DBT skill': { modality: 'DBT skills training', names: [/\bDEAR ?MAN\b/g, /\bTIPP\b/g, /\bopposite action\b/gi, /\bradical acceptance\b/gi, /\bwise mind\b/gi],
     ownWords: [/\bdistress tolerance\b|\bemotion regulation skills?\b|\bGIVE\b|\bFAST\b|\bSTOP skill\b/g] },
@@ -952,6 +955,8 @@ const TECHNIQUES = {
     ownWords: [/\bvalues\b/gi] },
   'Trauma narrative': { modality: 'Trauma-focused CBT', names: [/\btrauma narrative\b/gi], ownWords: [/\bnarrative\b/gi] },
   'Chair work': { modality: null, names: [/\bempty[-\s]chair\s+(?:work|technique|exercise|dialogue)\b|\btwo[-\s]chair(?:\s+(?:work|technique|exercise|dialogue))?\b|\bchair work\b/gi], ownWords: [/\bchairs?\b/gi] },
+  'Memory training': { modality: null, names: [/\b(?:memory|cognitive) (?:training|retraining|drills?)\b|\bcognitive stimulation\b/gi],
+    ownWords: [/\bmemory (?:training|exercises?|games?|drills?|strateg(?:y|ies))\b|\bcognitive (?:training|stimulation|exercises?)\b|\bbrain training\b/gi] },
   'Urge surfing': { modality: 'Mindfulness', names: [/\burge surfing\b/gi], ownWords: [/\burge[-\s]surf\w*|\bsurf(?:ing|ed)? the urge\b/gi] },
 };
 
@@ -976,7 +981,10 @@ const MODALITY_NAMES = {
   'EMDR': [/\bEMDR\b/g, /\beye movement desensiti[sz]ation\b/gi],
   'Solution-focused therapy': [/\bsolution[-\s]focused\b/gi, /\bmiracle question\b/gi],
   'Supportive therapy': [/\bsupportive (?:therapy|psychotherapy|counseling|counselling)\b/gi],
-  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi, /\b(?:box|paced|diaphragmatic|square|4-7-8) breathing\b|\b5-4-3-2-1\b/gi],
+  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi, /\b(?:box|paced|diaphragmatic|belly|abdominal|square|4-7-8) breathing\b|\b5-4-3-2-1\b/gi,
+    // "PMR" is progressive muscle relaxation where it is done; beside no such
+    // word it may be a finding of psychomotor retardation.
+    new RegExp(`\\bPMR\\b(?=\\s+(?:${PRACTICE_WORDS}))|(?<=\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?)PMR\\b`, 'g')],
   'Safety planning': [/\bsafety plan(?:ning)?\b/gi],
   'Emotionally focused therapy': [/\bemotionally[-\s]focused\b/gi, /\bEFT\b/g],
   'Interpersonal therapy': [/\binterpersonal (?:psycho)?therapy\b/gi, /\bIPT\b/g],
@@ -1092,7 +1100,7 @@ const MODALITY_WORDS = new RegExp(['cognitive', 'behavio', 'dialectical', 'accep
   'compassion', 'problem', 'play therapy', 'hypno', 'chain analysis', 'opposite action', 'radical', 'wise mind', 'stimulus', 'sleep restriction',
   'social rhythm', 'eye movement', 'cog', 'thought', 'socratic', 'challeng', 'activity scheduling', 'decisional', 'change talk', 'readiness',
   'body scan', 'miracle', 'breathing', '5-4-3-2-1', 'chain', 'imagery', 'rehears', 'contingency', 'prize', 'fishbowl', 'habit reversal',
-  'competing', 'experiment', 'role-play', 'role play', 'roleplay', 'defusion', 'values', 'trauma narrative', 'chair', 'urge surf', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
+  'competing', 'experiment', 'memory training', 'memory drill', 'retraining', 'belly', 'abdominal', 'role-play', 'role play', 'roleplay', 'defusion', 'values', 'trauma narrative', 'chair', 'urge surf', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
 const ANY_MODALITY = { test: (text) => MODALITY_CAPITALS.test(text) || MODALITY_WORDS.test(text) };
 const ANY_OWN_MODALITY = anyOf(MODALITIES.flatMap((modality) => [...modalityPatterns(modality), ...(SHORTHAND[modality] || [])]));
 

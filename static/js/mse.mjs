@@ -5,7 +5,7 @@
 // time") together with a word known for that domain; a common word alone
 // ("low", "anxious") is never read as a finding. Pure; no DOM.
 
-import { scannerOf } from './claims.mjs';
+import { PRACTICE_WORDS, scannerOf } from './claims.mjs';
 import { contextOf, isCurrent } from './context.mjs';
 
 // Words of degree that may open a finding: "concentration mildly impaired".
@@ -58,7 +58,8 @@ const DOMAINS = [
     }] },
   { label: 'Motor Activity', names: 'motor activity|psychomotor activity|motor behaviou?r|psychomotor (?:functioning|status)|motor(?=\\s*[:=])',
     negatedMeans: 'within normal limits',
-    selfNamed: 'PM[AR](?:\\s?\\/\\s?PM[AR])?|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)',
+    // "PMR practiced" is the relaxation procedure, not a finding.
+    selfNamed: `(?<!\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?)PM[AR](?:\\s?\\/\\s?PM[AR])?(?!\\s+(?:${PRACTICE_WORDS}))|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)`,
     axes: [{
       normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)|relaxed|sat still',
       retarded: 'psychomotor retardation|retard(?:ed|ation)|slow(?:ed|ing)?|PMR',
