@@ -278,6 +278,12 @@ export function scoreFlags(record, sections) {
       const clause = clauseAt(clauses, start);
       return isCurrent(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
     };
+    const currentButWho = (start, end) => {
+      clauses ??= clausesOf(unit.text);
+      const clause = clauseAt(clauses, start);
+      const context = contextOf(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
+      return !context.historical && !context.hypothetical;
+    };
     const mentions = instrumentMentions(unit.text, instruments);
     for (const mention of mentions) {
       if (reported.has(mention.name)) continue;
@@ -347,7 +353,10 @@ export function scoreFlags(record, sections) {
     const known = (start, end) => mentions.some((mention) => mention.start < end && mention.end > start);
     for (const scored of scoredAbbreviations(unit.text)) {
       if (known(scored.start, scored.end) || reported.has(scored.name)) continue;
-      if (measureBacked({ title: scored.name, abbreviation: scored.name }) || !current(scored.start, scored.end)) continue;
+      // A parent who fills in the parent version ("the mother completed the
+      // SCARED parent version") answers for the client: the measure is the session's.
+      const answeredFor = RESPONDENT_AFTER.test(unit.text.slice(scored.end, scored.end + 24)) && currentButWho(scored.start, scored.end);
+      if (measureBacked({ title: scored.name, abbreviation: scored.name }) || !(answeredFor || current(scored.start, scored.end))) continue;
       reported.add(scored.name);
       flags.push(flag(unit, 'instrument-not-administered', 'Assessment scores', `${scored.name} was not administered according to the session form.`));
     }

@@ -169,6 +169,10 @@ function shortFormsOf(names) {
       const words = [...abbreviation[1]].map((letter) => `${letter}[a-z'’]+`).join('[-‐‑\\s]+(?:(?:of|for|and|the|in|on)\\s+)?');
       patterns.push(new RegExp(`(?<![A-Za-z])${words}${abbreviation[2] ? `(?:[-‐‑\\s]?${abbreviation[2]})?` : ''}(?![A-Za-z0-9])`, 'g'));
     }
+    // "ladder step 6 of 10" for "Speaking ladder step": the head of a name
+    // in plain words, with a figure after it.
+    const head = /^[A-Z][a-z]+\s+([a-z]{3,}\s+[a-z]{3,})$/.exec(name);
+    if (head) patterns.push(new RegExp(`(?<![A-Za-z])${head[1]}(?=\\s*(?:[:=-]\\s*|was\\s+|of\\s+)?(?:\\d|(?:one|two|three|four|five|six|seven|eight|nine|ten)\\b))`, 'gi'));
     const first = /^([A-Z][a-z]{3,})\s+[A-Z]\w*(?:\s+\w+)*$/.exec(name);
     if (first && !COMMON_FIRST_WORD.test(first[1])) {
       patterns.push(new RegExp(`(?<![A-Za-z])${first[1]}(?=\\s*(?:(?:total|score)\\s*)?(?:[:=-]\\s*|was\\s+|of\\s+)?\\d)`, 'g'));
@@ -206,16 +210,18 @@ function wholeMatch(pattern, text) {
 // The title of a measure the lists above do not hold: capitalised words
 // ending in Scale, Inventory, Questionnaire and the like, with the
 // abbreviation in brackets if given ("Pittsburgh Sleep Quality Index (PSQI)").
-const TITLE = /(?<![A-Za-z])((?:(?:[A-Z][\w'’-]*|of|for|and|the|in|on)\s+){1,8}?(?:Scale|Inventory|Questionnaire|Index|Checklist|Screen(?:er|ing Tool)?|Test|Measure|Survey|Schedule|Interview)(?:[-\s](?:Revised|Short Form|II|2|\d{1,2}))?)(?:\s*\(([A-Z][\w.-]*)\))?/g;
+const TITLE = /(?<![A-Za-z])((?:(?:[A-Z][\w'’-]*|of|for|and|the|in|on)\s+){1,8}?(?:Scale|Inventory|Questionnaire|Index|Checklist|Screen(?:er|ing Tool)?|Tool|Test|Measure|Survey|Schedule|Interview)(?:[-\s](?:Revised|Short Form|II|2|\d{1,2}))?)(?:\s*\(([A-Z][\w.-]*)\))?/g;
 const NOT_A_MEASURE = /^(?:Body Mass|Crisis|Safety|Suicide and Crisis)/i;
 
 // The titles of measures a text names: [{ title, abbreviation, start, end }].
 export function measureTitles(text) {
   const titles = [];
-  if (!/Scale|Inventory|Questionnaire|Index|Checklist|Screen|Test|Measure|Survey|Schedule|Interview/.test(text)) return titles;
+  if (!/Scale|Inventory|Questionnaire|Index|Checklist|Screen|Tool|Test|Measure|Survey|Schedule|Interview/.test(text)) return titles;
   for (const match of String(text).matchAll(TITLE)) {
     const title = match[1].replace(/^(?:(?:of|for|and|the|in|on|The|A|An|His|Her|Their|On|In)\s+)+/, '').trim();
     if (title.split(/\s+/).length < 2 || NOT_A_MEASURE.test(title)) continue;
+    // A "Tool" is a measure only with a figure given for it ("Opioid Risk Tool today = 8").
+    if (/Tool$/.test(title) && !/^\s*(?:\([^)]*\)\s*)?(?:(?:today|total|score)\s*)*(?:[:=-]|was|of)?\s*\d/i.test(text.slice(match.index + match[0].length, match.index + match[0].length + 30))) continue;
     titles.push({ title, abbreviation: match[2] || null, start: match.index + match[0].indexOf(title), end: match.index + match[0].length });
   }
   return titles;
@@ -235,10 +241,12 @@ const RESPONDENT = '(?:parent|child|youth|self|teacher|caregiver|clinician|obser
 // "RDAS: D 44", "scored 8 on the AQ-10". Three capitals or more, or two
 // with a number after a hyphen.
 const ABBREVIATION = '[A-Z]{2,}[a-z]?(?:[-‐‑][A-Z0-9]{1,4})*';
-const scoredAfter = (endsSentence) => new RegExp(`(?<![\\w-])(${ABBREVIATION})(?![\\w-])(?=\\s*(?:${RESPONDENT}\\s+)?(?:(?:total|score|global|sum)\\s*)?(?:(?:was|of|=|:|-)\\s*)?(?:[A-Z](?:\\.[A-Z])*\\.?\\s+)?\\d+(?:\\.\\d+)?(?!\\s*(?:%|minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|drinks?|mg|am|pm|x\\b)|${endsSentence ? '\\)' : '[.)]'}\\s*[A-Z(]|[:\\d]))`, 'g');
+const scoredAfter = (endsSentence) => new RegExp(`(?<![\\w-])(${ABBREVIATION})(?![\\w-])(?=\\s*(?:${RESPONDENT}\\s*,?\\s*)?(?:(?:with\\s+)?(?:an?\\s+|the\\s+)?(?:total|score|global|sum)(?:\\s+score)?\\s*)?(?:(?:was|of|=|:|-)\\s*)?(?:[A-Z](?:\\.[A-Z])*\\.?\\s+)?\\d+(?:\\.\\d+)?(?!\\s*(?:%|minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|drinks?|mg|am|pm|x\\b)|${endsSentence ? '\\)' : '[.)]'}\\s*[A-Z(]|[:\\d]))`, 'g');
 const SCORED_AFTER = scoredAfter(false);
 // In the scratch notes a score may end a sentence ("PDSS 14. Exposure: …").
 const SCORED_AFTER_OWN = scoredAfter(true);
+// A subscale named after a numbered abbreviation: "STAXI-2 trait anger 32".
+const SCORED_SUBSCALE = /(?<![\w-])([A-Z]{2,}[a-z]?[-‐‑]\d{1,2}[A-Z]?)(?![\w-])(?=\s+[a-z]+(?:\s+[a-z]+)?\s*(?:[:=]\s*)?\d+(?:\.\d+)?(?![\w%\/]|\.\d|\s*(?:minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|mg)\b))/g;
 const SCORED_BEFORE = new RegExp(`\\d+(?:\\.\\d+)?\\s*(?:(?:\\/|out of)\\s*\\d+\\s*)?(?:points?\\s+)?on\\s+(?:the\\s+|an?\\s+|(?:his|her|their)\\s+)?(${ABBREVIATION})(?![\\w-])`, 'g');
 
 // The abbreviations a text gives a score for, outside the known names:
@@ -248,7 +256,7 @@ export function scoredAbbreviations(sourceText, { own = false } = {}) {
   if (!/[A-Z]{2}/.test(sourceText)) return found;
   const text = digitsForWords(sourceText);
   if (!/\d/.test(text)) return found;
-  for (const pattern of [own ? SCORED_AFTER_OWN : SCORED_AFTER, SCORED_BEFORE]) {
+  for (const pattern of [own ? SCORED_AFTER_OWN : SCORED_AFTER, SCORED_BEFORE, SCORED_SUBSCALE]) {
     for (const match of text.matchAll(pattern)) {
       const name = match[1];
       const letters = name.replace(/[^A-Za-z]/g, '');
