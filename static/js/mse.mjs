@@ -30,10 +30,10 @@ const DOMAINS = [
   { label: 'Appearance', names: 'appearance|grooming|hygiene|attire',
     // Grooming alone names appearance as an item of a shorthand list
     // ("Clerical collar, well groomed."), not inside a sentence about the client.
-    // So does a grooming word straight after "appeared" or "was" ("appeared
-    // disheveled", "was unshaven").
+    // So does a grooming word said of the client straight after "appeared" or
+    // "was" ("he appeared disheveled", "the client was unshaven"; not "the room was").
     selfNamed: '(?<=(?:^|[,;:(•*])\\s*)(?:well[-\\s]?groomed|dishevell?ed|unkempt|poorly groomed|appropriately groomed|(?:appropriately|casually|neatly) dressed|dressed appropriately)(?=\\s*(?:[,.;)]|$))'
-      + '|(?<=\\b(?:appeared|appears|was|looked|looks|presented(?: as)?)\\s+)(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed)',
+      + '|(?<=\\b(?:client|patient|pt|he|she|they)\\s+(?:(?:was|were|is)\\s+)?(?:appeared|appears|was|were|looked|looks|presented(?: as)?)\\s+)(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed)',
     axes: [
       { 'well-groomed': 'well[-\\s]?groomed|neat|clean|tidy|good hygiene|adequate(?:ly)? (?:hygiene|groomed)|appropriately groomed',
         'disheveled': 'dishevell?ed|unkempt|unshaven|poor(?:ly)? (?:hygiene|groomed)|malodorous' },

@@ -310,3 +310,44 @@ test('statements said in other words: procedures, lengths, scores, risk and ment
     assert.deepEqual(flags.map((flag) => (flag.field === 'Scratch notes' ? [flag.id, flag.sentence, flag.field] : [flag.id, flag.sentence])), expected, name);
   }
 });
+
+test('bare lengths, everyday death wishes, facets without a risk word, unnamed findings and lesser-known measures', () => {
+  const deniesSuicidalIdeation = { safety_assessment: { areas: [{ area: 'Suicidal ideation', intent_to_act: 'Denied', plan_to_act: 'Denied', means_to_act: 'Has access to pills', additional_details: 'Denies SI.' }] } };
+  const cases = [
+    { name: 'a length alone as a list item, beside the billing code or after "call" is the session\'s; an activity\'s, a habit\'s and a plan\'s are not',
+      record: { duration: 50, cpt_code: '90834', interventions: ['Mindfulness'] },
+      o: '- 45 minutes\n45 min, 90834\nCall ~45 min.\n- 5-minute body scan\nSleeps 5 hours.\nWalked 30 minutes after dinner.',
+      p: 'Next call 30 min.',
+      expected: [['duration-mismatch', '- 45 minutes'], ['duration-mismatch', '45 min, 90834'], ['duration-mismatch', 'Call ~45 min.']] },
+    { name: 'staying for the whole of the session in hours; a length typed as a range',
+      record: { duration: '50-55 min' },
+      s: 'She stayed for the full two hours. The session lasted 52 minutes.', expected: [['duration-mismatch', 'She stayed for the full two hours.']] },
+    { name: 'a death wish in everyday words after a quotation with "if"; a hope to wake up rested is none',
+      record: deniesSuicidalIdeation,
+      s: 'She stated, "If I lose the flat I lose everything," and said she would rather die than move. She hopes she will not wake up. She hopes she will wake up rested.',
+      expected: [['risk-contradiction', 'She stated, "If I lose the flat I lose everything," and said she would rather die than move.'], ['risk-contradiction', 'She hopes she will not wake up.']] },
+    { name: 'an inventory whose initials begin with a risk abbreviation', record: { assessment_scores: { 'SI-R (Saving Inventory-Revised)': '58' }, ...deniesSuicidalIdeation },
+      o: 'SI-R = 58. Saving Inventory-Revised (SI-R) total was 58.', expected: [] },
+    { name: 'a facet affirmed after its name or with no risk word, read against the only area; a means line; "Plan:" alone is the treatment plan',
+      record: deniesSuicidalIdeation,
+      a: 'Intent endorsed. Endorses intent to "get it over with." Means: no access reported\nPlan: no changes',
+      expected: [['risk-contradiction', 'Intent endorsed.'], ['risk-contradiction', 'Endorses intent to "get it over with."'], ['denial-contradiction', 'Means: no access reported']] },
+    { name: 'whom aggression is toward is no break in its denial', record: { safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low' }] } },
+      a: 'Suicidal ideation and aggression toward others were denied.', expected: [['denial-unrecorded', 'Suicidal ideation and aggression toward others were denied.']] },
+    { name: 'findings without the domain\'s name: said of the client, not of a room; PMR practised is relaxation, not slowing',
+      record: { mental_status: { Appearance: 'Appropriately dressed', Speech: 'Slowed; soft', 'Motor Activity': 'Fidgety' }, interventions: ['Grounding and relaxation techniques'] },
+      o: 'He appeared disheveled.\nHis room was disheveled.\nSpeech nl rate/volume.\nMotor: relaxed, sat still throughout.\nPMR practiced.\nHe spoke softly.',
+      expected: [['mse-contradiction', 'He appeared disheveled.'], ['mse-contradiction', 'Speech nl rate/volume.'], ['mse-contradiction', 'Motor: relaxed, sat still throughout.']] },
+    { name: 'measures outside the lists named with a figure; a tool without one is not claimed as given',
+      record: { assessment_scores: { 'DAR-5': '15' } },
+      o: 'STAXI-2 trait anger 32.\nOpioid Risk Tool today = 8.\nThe Opioid Risk Tool was discussed with his prescriber.\nDAR-5 item 3 was high.',
+      expected: [['instrument-not-administered', 'STAXI-2 trait anger 32.'], ['instrument-not-administered', 'Opioid Risk Tool today = 8.']] },
+    { name: 'a goal threshold before a change; the change gives today\'s score', record: { assessment_scores: { ISI: '19' } },
+      a: 'Progress toward the goal of an ISI below 15 continues (22 to 19). Progress toward an ISI below 15 continues (22 to 17).',
+      expected: [['score-mismatch', 'Progress toward an ISI below 15 continues (22 to 17).']] },
+  ];
+  for (const { name, record, expected, ...parts } of cases) {
+    const sections = { s: '', o: '', a: '', p: '', ...parts };
+    assert.deepEqual(noteFlags(record, sections).map((flag) => [flag.id, flag.sentence]), expected, name);
+  }
+});
