@@ -365,9 +365,15 @@ const LISTED_DOMAINS = ['Behavior', 'Motor Activity', 'Attention/Concentration']
 const GENERIC_WORD = new RegExp(`^(?:${GENERIC})$`, 'i');
 const LIST_OF_WORDS = /^[A-Za-z-]+(?:\s+[A-Za-z-]+)?(?:\s*[,;]\s*[A-Za-z-]+(?:\s+[A-Za-z-]+)?)+$/;
 
+// A single observation marked as holding over the session ("Hostile
+// throughout.") is read as an item of such a list.
+const OVER_THE_SESSION = /^([A-Za-z-]+)\s+(?:throughout(?: (?:the )?session)?|at times|initially|at first)$/i;
+
 export function listedFindings(sentence) {
-  const text = String(sentence ?? '').trim().replace(/[.!]+$/, '');
-  if (!LIST_OF_WORDS.test(text) || scanNames(text).length > 0) return [];
+  const trimmed = String(sentence ?? '').trim().replace(/[.!]+$/, '');
+  const single = OVER_THE_SESSION.exec(trimmed);
+  const text = single ? single[1] : trimmed;
+  if ((!single && !LIST_OF_WORDS.test(text)) || scanNames(text).length > 0) return [];
   const items = text.split(/\s*[,;]\s*/);
   const findings = [];
   for (const item of items) {
