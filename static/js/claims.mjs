@@ -256,7 +256,8 @@ export function scoredAbbreviations(sourceText, { own = false } = {}) {
   if (!/[A-Z]{2}/.test(sourceText)) return found;
   const text = digitsForWords(sourceText);
   if (!/\d/.test(text)) return found;
-  for (const pattern of [own ? SCORED_AFTER_OWN : SCORED_AFTER, SCORED_BEFORE, SCORED_SUBSCALE]) {
+  const patterns = [own ? SCORED_AFTER_OWN : SCORED_AFTER, SCORED_BEFORE, ...(/[A-Z][-‐‑]\d/.test(text) ? [SCORED_SUBSCALE] : [])];
+  for (const pattern of patterns) {
     for (const match of text.matchAll(pattern)) {
       const name = match[1];
       const letters = name.replace(/[^A-Za-z]/g, '');
@@ -992,7 +993,7 @@ const MODALITY_NAMES = {
   'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi, /\b(?:box|paced|diaphragmatic|belly|abdominal|square|4-7-8) breathing\b|\b5-4-3-2-1\b/gi,
     // "PMR" is progressive muscle relaxation where it is done; beside no such
     // word it may be a finding of psychomotor retardation.
-    new RegExp(`\\bPMR\\b(?=\\s+(?:${PRACTICE_WORDS}))|(?<=\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?)PMR\\b`, 'g')],
+    new RegExp(`\\bPMR\\b(?:(?=\\s+(?:${PRACTICE_WORDS}))|(?<=\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?PMR))`, 'g')],
   'Safety planning': [/\bsafety plan(?:ning)?\b/gi],
   'Emotionally focused therapy': [/\bemotionally[-\s]focused\b/gi, /\bEFT\b/g],
   'Interpersonal therapy': [/\binterpersonal (?:psycho)?therapy\b/gi, /\bIPT\b/g],

@@ -33,7 +33,7 @@ const DOMAINS = [
     // So does a grooming word said of the client straight after "appeared" or
     // "was" ("he appeared disheveled", "the client was unshaven"; not "the room was").
     selfNamed: '(?<=(?:^|[,;:(•*])\\s*)(?:well[-\\s]?groomed|dishevell?ed|unkempt|poorly groomed|appropriately groomed|(?:appropriately|casually|neatly) dressed|dressed appropriately)(?=\\s*(?:[,.;)]|$))'
-      + '|(?<=\\b(?:client|patient|pt|he|she|they)\\s+(?:(?:was|were|is)\\s+)?(?:appeared|appears|was|were|looked|looks|presented(?: as)?)\\s+)(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed)',
+      + '|(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed)(?<=\\b(?:client|patient|pt|he|she|they)\\s+(?:(?:was|were|is)\\s+)?(?:appeared|appears|was|were|looked|looks|presented(?: as)?)\\s+(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed))',
     axes: [
       { 'well-groomed': 'well[-\\s]?groomed|neat|clean|tidy|good hygiene|adequate(?:ly)? (?:hygiene|groomed)|appropriately groomed',
         'disheveled': 'dishevell?ed|unkempt|unshaven|poor(?:ly)? (?:hygiene|groomed)|malodorous' },
@@ -59,7 +59,7 @@ const DOMAINS = [
   { label: 'Motor Activity', names: 'motor activity|psychomotor activity|motor behaviou?r|psychomotor (?:functioning|status)|motor(?=\\s*[:=])',
     negatedMeans: 'within normal limits',
     // "PMR practiced" is the relaxation procedure, not a finding.
-    selfNamed: `(?<!\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?)PM[AR](?:\\s?\\/\\s?PM[AR])?(?!\\s+(?:${PRACTICE_WORDS}))|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)`,
+    selfNamed: `PM[AR](?<!\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?PM[AR])(?:\\s?\\/\\s?PM[AR])?(?!\\s+(?:${PRACTICE_WORDS}))|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)`,
     axes: [{
       normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)|relaxed|sat still',
       retarded: 'psychomotor retardation|retard(?:ed|ation)|slow(?:ed|ing)?|PMR',
@@ -125,7 +125,7 @@ const DOMAINS = [
       full: '(?:oriented|orientation)[:\\s]+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[34]|[x×]\\s?[34]',
       impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)[:\\s]+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[0-2]|[x×]\\s?[0-2]',
     }] },
-  { label: 'Memory', names: '(?:(?:recent|remote|immediate|short[-\\s]term|long[-\\s]term|working)\\s+)?memory',
+  { label: 'Memory', names: 'memory|recent memory|remote memory|immediate memory|short[-\\s]term memory|long[-\\s]term memory|working memory',
     axes: [{ intact: 'intact|grossly intact|unimpaired|within normal limits|WNL|good', impaired: 'impaired|deficits?|poor|limited|diminished|reduced' }] },
   { label: 'Attention/Concentration', names: 'attention(?:\\s+span)?|concentration',
     axes: [{
