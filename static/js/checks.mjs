@@ -7,7 +7,7 @@
 
 import { CPT_TIME_RULES } from './catalog.mjs';
 import {
-  affirmedFacets, copiedDiagnoses, deniedFacets, deniedRisks, instrumentMentions, measureTitles, minutesOfText, riskStatements, instrumentsFor, leadingNumber,
+  affirmedFacets, copiedDiagnoses, daysIn, deniedFacets, deniedRisks, instrumentMentions, measureTitles, minutesOfText, riskStatements, instrumentsFor, leadingNumber,
   isTechnique, namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
@@ -15,6 +15,8 @@ import { clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurren
 import { axisGroups, conflictingFinding, domainOfKey, listedFindings, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
 
+// The kinds of risk that are acts rather than thoughts.
+const ACTS = new Set(['nssi', 'violence']);
 const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
 
 const minutesOf = (duration) => minutesOfText(duration);
@@ -424,9 +426,14 @@ const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|coup
 // Words that make a risk word part of talk about risk rather than a finding:
 // "suicide risk is low", "the SI screen", "safety plan for SI".
 const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|denials?|without|negative|neg|absent)\b/i;
+// A contraction denies the words just after it ("I don't want to die"), not
+// a risk word further on ("If I don't sleep ... she wishes she would not wake up").
+const CONTRACTED_NEGATION = /\b(?:\w+n['’]t|cannot)\s+(?:[\w'’]+\s+){0,2}$/i;
 const ABOUT_RISK = /\b(?:risk|screen(?:ing|ed|er)?|assess(?:ment|ed|ing)?|protocol|lifeline|hotline|crisis line|prevention|precautions?|inquir(?:y|ed)|asked about|explored|discussed|safety plan\w*|if|should|emerg\w*|return\w*|arise\w*|warning signs?)\b/i;
 const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed)|reports?|reported|disclos(?:es|ed)|describ(?:es|ed)|experienc(?:es|ed|ing)|having|with)\s+(?:(?:some|current|ongoing|new|recent|passive|active|intermittent|fleeting|occasional|brief|daily|frequent|worsening|increased|renewed)\s+)*$/i;
 // "passive SI endorsed", "SI reported": the client's risk, said after the word.
+// "SI low", "violence: minimal risk": a level given to the risk, not the risk.
+const LEVEL_AFTER = /^\s*(?:risk\s*)?(?:[:=–—-]\s*)?(?:(?:is|was|remains|rated|assessed as)\s+)*(?:low|moderate|high|minimal|mild|elevated|imminent|none|n\/a)\b(?!\s+(?:mood|self|energy|appetite|motivation|frustration))/i;
 const ENDORSED_AFTER = /^\s*(?:(?:was|is|were)\s+)?(?:endorsed|reported|admitted|acknowledged|disclosed|present|positive)\b(?!\s*(?:[:?]|as\b)\s*(?:no|none|denied|negative|absent)\b)/i;
 // Whether a risk word states the risk as the client's, in the note and in the
 // record alike: not negated before it in its clause, and not the clinician's
@@ -435,7 +442,7 @@ const ENDORSED_AFTER = /^\s*(?:(?:was|is|were)\s+)?(?:endorsed|reported|admitted
 function statesRisk(clause, statement) {
   const from = statement.start - clause.start;
   const before = clause.text.slice(0, from);
-  if (NEGATION.test(before)) return false;
+  if (NEGATION.test(before) || CONTRACTED_NEGATION.test(before) || LEVEL_AFTER.test(clause.text.slice(statement.end - clause.start))) return false;
   const around = clause.text.slice(Math.max(0, from - 30), statement.end - clause.start + 30);
   return ENDORSED_BEFORE.test(before) || ENDORSED_AFTER.test(clause.text.slice(statement.end - clause.start)) || !ABOUT_RISK.test(around);
 }
@@ -464,7 +471,7 @@ function riskEvidence(record) {
   const deniesAll = isPresent(safety.denies_all_risk);
   const mentalStatus = isPresent(record.mental_status) && typeof record.mental_status === 'object' ? Object.values(record.mental_status) : [];
   const evidence = Object.fromEntries(Object.keys(RISK_KINDS).map((kind) => [kind, {
-    assessed: deniesAll, affirmed: false, recent: false, ever: false, denied: deniesAll, deniedEver: false, rated: [], areas: [],
+    assessed: deniesAll, affirmed: false, recent: false, recentDays: null, ever: false, denied: deniesAll, deniedEver: false, rated: [], areas: [],
   }]));
   for (const area of areas) {
     const kind = riskKindOfArea(area.area);
@@ -496,7 +503,12 @@ function riskEvidence(record) {
         if (!statesRisk(clause, statement)) continue;
         evidence[statement.kind].ever = true;
         if (!context.historical) evidence[statement.kind].affirmed = true;
-        else if (RECENT.test(clause.text)) evidence[statement.kind].recent = true;
+        else if (RECENT.test(clause.text)) {
+          const entry = evidence[statement.kind];
+          const days = daysIn(clause.text.match(RECENT)[0]);
+          entry.recentDays = entry.recent ? Math.min(entry.recentDays ?? Infinity, days ?? 0) : days;
+          entry.recent = true;
+        }
       }
     }
   }
@@ -541,14 +553,23 @@ export function riskStatementFlags(record, sections) {
     };
     // Each kind the sentence denies, with how far back the denial reaches.
     const denied = new Map([...deniedRisks(unit.text)].map((kind) => [kind, 'current']));
+    const periodDays = new Map();
     for (const statement of riskStatements(unit.text)) {
       if (!statement.denied) continue;
       if (statement.scope === 'current' && !current(statement.start, statement.end)) denied.delete(statement.kind);
       else if (statement.scope !== 'current') denied.set(statement.kind, statement.scope);
+      if (statement.scope === 'period') periodDays.set(statement.kind, statement.days);
     }
     const reaches = (kind) => {
       const scope = denied.get(kind);
       const entry = evidence[kind];
+      // A stretch of time without an act ("no self-injury since July", "No
+      // NSSI x10d") speaks of acts, not of the urges or the level the record
+      // rates: only an act the record dates within that stretch contradicts it.
+      if (scope === 'period' && ACTS.has(kind)) {
+        const days = periodDays.get(kind);
+        return entry.recent && !(days != null && entry.recentDays != null && entry.recentDays >= days);
+      }
       return entry.affirmed || (scope === 'lifetime' && entry.ever) || (scope === 'period' && entry.recent);
     };
     const contradicted = [...denied.keys()].filter(reaches);

@@ -289,7 +289,7 @@ export function leadingNumber(text) {
 const NOT_A_SCORE_AFTER = /^\s*(?:%|percent|minutes?|mins?|hours?|hrs?|items?|questions?|days?|weeks?|months?|years?|yrs?|times?|sessions?|nights?|drinks?|[-‐‑–]?points?\b|[-‐‑–]item|x\b|am\b|pm\b|a\.m|p\.m|or (?:higher|lower|above|below|more|less))/i;
 // What stands before a number that is no score of today: an item number, a
 // change, a comparison, an earlier score.
-const NOT_A_SCORE_BEFORE = /(?:\b(?:item|question|#|no\.|by|fell|dropped|rose|increased|decreased|improved|declined|change of|drop of|reduction of|increase of|decrease of|compared (?:with|to)|versus|vs\.?|from|down from|up from|previously|prior|last|baseline(?: of)?|intake(?: score)?(?: of)?|cut-?off(?: of| score of)?|threshold(?: of)?|range|above|below|over|under|goal(?: of| is| was)?|target(?: of| is| was)?|less than|more than|at least|at most|down|up)\s*|[-‐‑–<>≤≥]\s*|\bof\s+\d+\s*(?:to|-)\s*)$/i;
+const NOT_A_SCORE_BEFORE = /(?:\b(?:item|question|#|no\.|by|(?:session|sess|visit|appointment|appt|week|wk|module|lesson|chapter|page)\.?|fell|dropped|rose|increased|decreased|improved|declined|change of|drop of|reduction of|increase of|decrease of|compared (?:with|to)|versus|vs\.?|from|down from|up from|previously|prior|last|baseline(?: of)?|intake(?: score)?(?: of)?|cut-?off(?: of| score of)?|threshold(?: of)?|range|above|below|over|under|goal(?: of| is| was)?|target(?: of| is| was)?|less than|more than|at least|at most|down|up)\s*|[-‐‑–<>≤≥]\s*|\bof\s+\d+\s*(?:to|-)\s*)$/i;
 // What follows a number that dates it before today.
 const EARLIER_AFTER = /^\s*(?:\/\s*\d+\s*|out of \d+\s*)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:at (?:intake|baseline|the (?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation))|(?:at|in|during) (?:the )?(?:last|previous|prior) (?:session|visit|appointment)|last (?:session|week|month|time|visit)|previously|(?:\w+ )?(?:weeks?|months?) ago|in (?:January|February|March|April|May|June|July|August|September|October|November|December)|on (?:\w+ )?\d{1,2}\/\d{1,2})\b/i;
 // "from 14 to 18": the second is today's.
@@ -485,6 +485,14 @@ const SESSION_NOUN = '(?:session|visit|appointment|evaluation|assessment|consult
 // Words that make a length another activity's: "a 10-minute breathing
 // exercise during the session", "a 5-minute mindfulness session each evening".
 const ACTIVITY = /(?<![\w-])(?:during|in|within|of|at|before|after|into|exercises?|practices?|activit(?:y|ies)|breaks?|tasks?|scripts?|recordings?|meditations?|mindfulness|breathing|relaxation|grounding|audio|walks?|drives?|homework|yoga|journaling|visuali[sz]ation|body scan|imagery|video clip|worry time|scheduled worry)(?![\w-])/i;
+// A length done as a practice ("practiced a 10-minute check-in", "10-min
+// check-in rehearsed") is the exercise's, even where its noun may name a session.
+const PRACTISED_WORD = '(?:practi[cs](?:ed|ing|es?)|rehears(?:ed|ing)|role[-\\s]?play(?:ed|ing)?|modell?(?:ed|ing)|demonstrat(?:ed|ing)|assigned)';
+const PRACTISED_BEFORE = new RegExp(`\\b${PRACTISED_WORD}\\s+(?:(?:a|an|the|their|his|her|one|another|brief|short|daily)\\s+)*$`, 'i');
+const PRACTISED_AFTER = new RegExp(`^\\s*(?:(?:was|were|being)\\s+)?${PRACTISED_WORD}\\b`, 'i');
+// A length per day or night is a habit's, not a session's: "sleep of about
+// five hours a night", "walks 30 minutes daily".
+const PER_DAY = /^\s*(?:a|an|per|each|every|most|at)\s+(?:night|day|evening|morning|week|time)s?\b|^\s*(?:nightly|daily|weekly|a\s+go)\b/i;
 const ABOUT = '(?:(?:approximately|about|around|roughly|nearly|a total of|an estimated|~)\\s*)?';
 const UNIT = '(?:minutes?|mins?\\.?|(?<hours>hours?|hrs?\\.?))';
 const DURATION_PATTERNS = [
@@ -542,7 +550,8 @@ export function statedDurations(sourceText) {
   const clauses = clausesOf(text);
   for (const pattern of DURATION_PATTERNS) {
     for (const match of text.matchAll(pattern)) {
-      if (ACTIVITY.test(match.groups.between || '')) continue;
+      if (ACTIVITY.test(match.groups.between || '') || PER_DAY.test(text.slice(match.index + match[0].length))) continue;
+      if (PRACTISED_BEFORE.test(text.slice(Math.max(0, match.index - 40), match.index)) || PRACTISED_AFTER.test(text.slice(match.index + match[0].length, match.index + match[0].length + 40))) continue;
       // The context is read from the figure, so that a time or another
       // person between the noun and the length counts ("prescriber visit last
       // month lasted 15 minutes").
@@ -561,7 +570,7 @@ export function statedDurations(sourceText) {
   if (SESSION_LINE.test(text) || LENGTH_ALONE.test(text)) {
     for (const match of text.matchAll(BARE_DURATION)) {
       const chunk = text.slice(0, match.index).split(/[,;(]/).at(-1);
-      if (ACTIVITY.test(chunk)) continue;
+      if (ACTIVITY.test(chunk) || PER_DAY.test(text.slice(match.index + match[0].length))) continue;
       const clause = clauseAt(clauses, match.index);
       const from = Math.max(0, match.index - clause.start);
       if (!isCurrent(clause.text, from, Math.min(clause.text.length, from + match[0].length))
@@ -780,7 +789,14 @@ const NOW = /\b(?:today|currently|current|now|at present|presently|this session|
 // "current or past", "now or ever": the whole life, today included.
 const NOW_AND_PAST = /\b(?:current|present|now|recent)\s*(?:,\s*|\s+(?:or|and|\/)\s+|\/)(?:any\s+)?(?:past|prior|previous|lifetime|historical|history|hx|ever)\b|\b(?:past|prior|previous|lifetime|history of)\s*(?:\s+(?:or|and)\s+|\/)(?:current|present|recent)\b|\b(?:ever|at any time)\b/i;
 const LIFETIME = /\b(?:history|hx|lifetime|ever|never|at any time|any past|any prior|any previous)\b/i;
-const PERIOD = /\b(?:(?:over|in|during|for|within) the (?:past|last|previous) (?:\w+ )?(?:days?|weeks?|months?|year)|since (?:the )?(?:last|previous) (?:session|visit|appointment)|(?:this|past) (?:week|month))\b/i;
+const PERIOD = /\b(?:(?:over|in|during|for|within) the (?:past|last|previous) (?:\w+ )?(?:days?|weeks?|months?|year)|(?:in|for|over|within) (?:the )?(?:past |last )?(?:\d+|a few|few|two|three|four|five|six|seven|eight|nine|ten|several|a couple of) (?:days?|weeks?|wks?|months?)|since (?:the )?(?:last|previous) (?:session|visit|appointment)|since (?:January|February|March|April|May|June|July|August|September|October|November|December|Jan|Feb|Mar|Apr|Jun|Jul|Aug|Sept?|Oct|Nov|Dec|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday|(?:last|early|late) \w+|(?:her|his|their) (?:last|discharge|admission)\b)|(?:this|past) (?:week|month))\b|\bx\s?\d+\s?(?:d|days?|wks?|weeks?|mos?|months?)\b/i;
+// The days a stretch of time covers: "x10d", "in the past two weeks",
+// "10 days ago"; null where it gives no figure.
+const DAYS_PER = { d: 1, day: 1, days: 1, wk: 7, wks: 7, week: 7, weeks: 7, mo: 30, mos: 30, month: 30, months: 30 };
+export function daysIn(text) {
+  const match = /(?:\bx\s?|\b)(\d+)\s?(d|days?|wks?|weeks?|mos?|months?)\b/i.exec(digitsForWords(String(text ?? '')));
+  return match ? Number(match[1]) * DAYS_PER[match[2].toLowerCase()] : null;
+}
 
 function maskTerms(text, terms) {
   let masked = '';
@@ -848,7 +864,7 @@ function readRiskStatements(text) {
     const scopeText = `${masked.slice(Math.max(0, start - RISK_WINDOW), start).split(/;|\bbut\b|\bwhereas\b/).at(-1)} ${text.slice(end, end + 50).split(/[;.]|\bbut\b/)[0]}`;
     const scope = !denied ? null : NOW_AND_PAST.test(scopeText) ? 'lifetime' : NOW.test(scopeText) ? 'current' : LIFETIME.test(scopeText) ? 'lifetime' : PERIOD.test(scopeText) ? 'period' : 'current';
     for (const term of group) {
-      statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore, scope });
+      statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore, scope, days: scope === 'period' ? daysIn(scopeText) : null });
     }
   }
   return statements;
