@@ -434,6 +434,8 @@ const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:e
 // "passive SI endorsed", "SI reported": the client's risk, said after the word.
 // "SI low", "violence: minimal risk": a level given to the risk, not the risk.
 const LEVEL_AFTER = /^\s*(?:risk\s*)?(?:[:=–—-]\s*)?(?:(?:is|was|remains|rated|assessed as)\s+)*(?:low|moderate|high|minimal|mild|elevated|imminent|none|n\/a)\b(?!\s+(?:mood|self|energy|appetite|motivation|frustration))/i;
+// "SI reported as absent", "HI: negative": the risk word's own answer is no.
+const ABSENT_AFTER = /^\s*(?:[:=–—-]\s*)?(?:(?:was|is|were)\s+)?(?:(?:reported|noted|rated|assessed|screened)\s+)?(?:as\s+)?(?:absent|none|negative|denied|not present)\b/i;
 const ENDORSED_AFTER = /^\s*(?:(?:was|is|were)\s+)?(?:endorsed|reported|admitted|acknowledged|disclosed|present|positive)\b(?!\s*(?:[:?]|as\b)\s*(?:no|none|denied|negative|absent)\b)/i;
 // Whether a risk word states the risk as the client's, in the note and in the
 // record alike: not negated before it in its clause, and not the clinician's
@@ -442,8 +444,12 @@ const ENDORSED_AFTER = /^\s*(?:(?:was|is|were)\s+)?(?:endorsed|reported|admitted
 function statesRisk(clause, statement) {
   const from = statement.start - clause.start;
   const before = clause.text.slice(0, from);
-  if (NEGATION.test(before) || CONTRACTED_NEGATION.test(before) || LEVEL_AFTER.test(clause.text.slice(statement.end - clause.start))) return false;
-  const around = clause.text.slice(Math.max(0, from - 30), statement.end - clause.start + 30);
+  const after = clause.text.slice(statement.end - clause.start);
+  if (NEGATION.test(before) || CONTRACTED_NEGATION.test(before) || LEVEL_AFTER.test(after) || ABSENT_AFTER.test(after)) return false;
+  // In a labelled line ("Low risk: fleeting SI during attacks") what follows
+  // the label is the finding; the label's talk of risk does not reach it.
+  const label = Math.max(before.lastIndexOf(':'), before.lastIndexOf(' — '), before.lastIndexOf(' – '));
+  const around = clause.text.slice(Math.max(0, from - 30, label + 1), statement.end - clause.start + 30);
   return ENDORSED_BEFORE.test(before) || ENDORSED_AFTER.test(clause.text.slice(statement.end - clause.start)) || !ABOUT_RISK.test(around);
 }
 const FACET_KIND_WORDS = { si: 'suicidal', hi: 'homicidal', nssi: 'self-injury', violence: 'violent' };
@@ -530,7 +536,7 @@ function pastOnly(clause, start, end) {
   const context = contextOf(clause, start, end);
   return context.historical && !context.hypothetical && !context.other;
 }
-const RECENT_EVENT = /\b(?:last (?:week|weekend|night)|last week's|(?:yesterday|this (?:week|weekend|morning))|(?:\d+|a few|few|two|three|several|couple of) days ago|since (?:the )?last session)\b/i;
+const RECENT_EVENT = /\b(?:last (?:week|weekend|night)|last week's|(?:on |last |this past )?(?:Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)(?:'s| night| morning| evening)?|(?:yesterday|this (?:week|weekend|morning))|(?:\d+|a few|few|two|three|several|couple of) days ago|since (?:the )?last session)\b/i;
 const LONG_AGO = /\b(?:history|hx|years?|months?|childhood|at intake|previously|prior|in (?:19|20)\d\d)\b/i;
 
 // Risk statements, kind by kind: a denial of suicidal ideation, homicidal

@@ -679,6 +679,17 @@ export const RISK_KINDS = {
 };
 
 const SELF = '(?:him|her|them|my|your|one|our)sel(?:f|ves)';
+// People an act or a wish of harm may be aimed at.
+const PEOPLE = '(?:partner|client|wife|husband|spouse|boyfriend|girlfriend|fianc[eé]e?|child|children|kids?|son|daughter|stepson|stepdaughter|baby|infant|newborn|toddler|mother|mom|father|dad|brother|sister|sibling|cousin|roommate|coworker|co-worker|colleague|friend|classmate|peer|stranger|neighbou?r|teacher|parent|driver|man|woman|guy|person|customer|manager|boss|supervisor|officer|staff|nurse|student|landlord|ex)';
+// A person as the object of harm: a pronoun, or a noun with its determiner;
+// never someone's feelings or chances ("hurt her feelings").
+const TARGET = `(?:him|her|them|someone|somebody|anyone|anybody|others|another person|(?:(?:his|her|their|my|the|that|this|a|an)\\s+)?(?:(?:other|older|younger|new|former|ex-?|own)\\s+)?${PEOPLE}s?)\\b(?!\\s+(?:feelings|chances|career|reputation|pride|up\\b))`;
+const HARM_VERB = '(?:hurt|harm|kill|hit|punch|beat\\s+up|beat|stab|shoot|strangle|choke|attack|shake|smother|suffocate|drown)';
+// Quick test for the harm verbs above.
+const HARM_QUICK = /hurt|harm|kill|hit|punch|beat|stab|shoot|strangl|chok|attack|shak|smother|suffocat|drown/i;
+// A harm verb beside the lead word of a pattern: both must be there.
+const harmWith = (lead) => ({ test: (text) => lead.test(text) && HARM_QUICK.test(text) });
+const HARM_GERUND = '(?:hurting|harming|killing|hitting|punching|beating(?:\\s+up)?|stabbing|shooting|strangling|choking|attacking|shaking|smothering|suffocating|drowning)';
 // The words for each kind of risk. Abbreviations are matched in capitals only,
 // and not as the head of a longer one ("SI-R", an inventory's initials);
 // "suicidal" inside "non-suicidal" is self-injury, not suicidal ideation.
@@ -705,10 +716,13 @@ const RISK_TERMS = [
   })),
   // Violence toward others: named, or an act against a person ("pushed her
   // once", "punched his brother"), never a goal reached ("hit her goal").
-  { kind: 'violence', pattern: /\b(?:physical(?:ly)?\s+(?:aggression|aggressive|violence|violent|altercations?|fights?)|(?:domestic|intimate partner|partner)\s+violence|violence|aggression|(?:violent|aggressive)(?:\s*(?:or|and|\/)\s*(?:violent|aggressive))?\s+(?:behaviou?rs?|acts?|outbursts?)|IPV|(?:got|gets|getting)\s+into\s+(?:a\s+)?(?:physical\s+)?fights?)\b/gi, quick: /physical|violen|aggress|IPV|fight/i },
-  { kind: 'violence', pattern: /\b(?:pushed|shoved|shoving|hit|punched|punching|slapped|slapping|kicked|kicking|choked|choking|strangled|strangling|grabbed|shook|bit|attacked|assaulted|threw\s+(?:a|an|the|his|her|their)\s+[\w-]+\s+at)\s+(?:(?:his|her|their|my|a|the)\s+(?:partner|client|wife|husband|spouse|boyfriend|girlfriend|fianc[eé]e?|child|children|kids?|son|daughter|mother|mom|father|dad|brother|sister|sibling|roommate|coworker|co-worker|friend|classmate|peer|stranger|neighbou?r|teacher|parent)|him|her|them|me|someone|somebody|another\s+(?:person|student|patient|driver)|[A-Z]\.(?:[A-Z]\.)?(?=\s|$)|[A-Z](?=\s+(?:in|on|at|during|last|once|twice|again|and|after|when|while|,|\.)))(?:\b|(?<=\.))(?!\s+(?:goal|goals|own|limit|limits|head|stride|target|mark|peak|bottom|wall|breaking)\b)/gi, quick: /push|shov|hit|punch|slap|kick|chok|strangl|grab|shook|bit|attack|assault|threw/i },
+  // Objects thrown or struck in anger: "threw a plate", "punched a wall",
+  // "smashed his phone"; never something thrown away or a party thrown.
+  { kind: 'violence', pattern: /\b(?:threw|throws|throwing|hurled|smashed|smashing)\s+(?:a|an|the|his|her|their|my)\s+(?:plates?|dish(?:es)?|glass(?:es)?|cups?|mugs?|phone|remote|chairs?|bottles?|vase|laptop|controller)\b(?!\s+(?:away|out|in the (?:bin|trash)))|\b(?:punched|punching|kicked|kicking|hit|hitting)\s+(?:a|the)\s+(?:wall|door)\b|\broad rage\b/gi, quick: /threw|throw|hurl|smash|punch|kick|hit|road rage/i },
+  { kind: 'violence', pattern: /\b(?:physical(?:ly)?\s+(?:aggression|aggressive|violence|violent|altercations?|fights?)|(?:domestic|intimate partner|partner)\s+violence|violence|aggression|(?:violent|aggressive)(?:\s*(?:or|and|\/)\s*(?:violent|aggressive))?\s+(?:behaviou?rs?|acts?|outbursts?)|IPV|(?:got|gets|getting|get)\s+into\s+(?:a\s+)?(?:physical\s+)?(?:fights?|altercations?|scuffles?|brawls?)|fist[-\s]?fights?|brawls?|scuffles?)\b/gi, quick: /physical|violen|aggress|IPV|fight|brawl|scuffle/i },
+  { kind: 'violence', pattern: new RegExp(`\\b(?:pushed|shoved|shoving|hit|punched|punching|slapped|slapping|kicked|kicking|choked|choking|strangled|strangling|grabbed|shook|bit|attacked|assaulted|threw\\s+(?:a|an|the|his|her|their)\\s+[\\w-]+\\s+at)\\s+(?:(?:his|her|their|my|a|the|that|this|an)\\s+(?:(?:other|older|younger|new|former|ex-?|own)\\s+)?(?:${PEOPLE})|him|her|them|me|someone|somebody|another\\s+(?:person|student|patient|driver)|[A-Z]\\.(?:[A-Z]\\.)?(?=\\s|$)|[A-Z](?=\\s+(?:in|on|at|during|last|once|twice|again|and|after|when|while|,|\\.)))(?:\\b|(?<=\\.))(?!\\s+(?:goal|goals|own|limit|limits|head|stride|target|mark|peak|bottom|wall|breaking|up)\\b)`, 'gi'), quick: /push|shov|hit|punch|slap|kick|chok|strangl|grab|shook|bit|attack|assault|threw/i },
   // Threats made to others: "made verbal threats", "threatened to hurt him".
-  { kind: 'violence', pattern: /\b(?:made|makes|making|uttered|issued)\s+(?:(?:verbal|physical|violent|repeated|several|some)\s+)*threats\b|\bthreatened\s+to\s+(?:hurt|harm|hit|kill|beat|punch|stab|shoot|attack)\b/gi, quick: /threat/i },
+  { kind: 'violence', pattern: /\b(?:made|makes|making|uttered|issued)\s+(?:(?:verbal|physical|violent|repeated|several|some)\s+)*threats\b|\bthreatened\s+to\s+(?:hurt|harm|hit|kill|beat|punch|stab|shoot|attack)\b|\bthreatening\s+(?:messages?|texts?|emails?|e-mails?|letters?|voicemails?|notes?|calls?|posts?|gestures?)\b/gi, quick: /threat/i },
   { kind: 'hi', pattern: /\bHI\b(?![-‐‑][A-Z0-9])/g, quick: /HI/ },
   { kind: 'hi', pattern: /\bhomicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|intent|urges))?\b/gi, quick: /homicid/i },
   { kind: 'hi', pattern: /\b(?:thoughts|urges|intent|intentions)\s+(?:of|to)\s+(?:harming|hurting|killing|harm|hurt|kill)\s+(?:others|anyone|someone|another person|other people|anybody)\b/gi, quick: /thoughts|urges|intent/i },
@@ -716,6 +730,12 @@ const RISK_TERMS = [
   // Harm pictured with a verb that is violent only against a person: "images
   // of throwing the neighbor down the stairs", "pictures pushing him".
   { kind: 'hi', pattern: /\b(?:thoughts?|fantas(?:y|ies)|images?|urges?|pictur(?:e[sd]?|ing)|imagin(?:e[sd]?|ing))\s+(?:of\s+|about\s+)?(?:throwing|pushing|shoving|choking|running\s+over)\s+(?:him|her|them|someone|somebody|anyone|anybody|others|another person|(?:(?:his|her|their|my|the)\s+)?(?:partner|wife|husband|spouse|boyfriend|girlfriend|ex|coworker|co-worker|boss|neighbou?r|roommate|mother|father|brother|sister|son|daughter|child|children|kids?|manager|landlord)\b)/gi, quick: /throw|push|shov|chok|running/i },
+  // A wish, plan or thought of harming a person in everyday words: "wants to
+  // get back at that driver and hurt him", "has thought through how he would
+  // hurt him", "thinking about hurting the manager", "urges to shake the baby".
+  { kind: 'hi', pattern: new RegExp(`\\b(?:wants?|wanted|wanting|plans?|planned|planning|intends?|intended|intending|means)\\s+to\\s+(?:(?:[\\w']+\\s+){1,5}?and\\s+)?${HARM_VERB}\\s+${TARGET}`, 'gi'), quick: harmWith(/want|plan|intend|mean/i) },
+  { kind: 'hi', pattern: new RegExp(`\\b(?:thought|thinking|thinks|planned|planning|pictur(?:ed|ing|es)|imagin(?:ed|ing|es))\\s+(?:through\\s+|about\\s+|of\\s+)?how\\s+(?:he|she|they|I)\\s+(?:would|could|might|will|'d)\\s+${HARM_VERB}\\s+${TARGET}`, 'gi'), quick: harmWith(/\bhow\b/i) },
+  { kind: 'hi', pattern: new RegExp(`\\b(?:thoughts?|thinking|thought|urges?|impulses?|fantas(?:y|ies|i[sz]ing))\\s+(?:(?:of|about)\\s+${HARM_GERUND}|to\\s+${HARM_VERB})\\s+${TARGET}`, 'gi'), quick: harmWith(/thought|think|urge|impulse|fantas/i) },
   { kind: 'si', pattern: /\bSI\b(?![-‐‑][A-Z0-9])/g, quick: /SI/ },
   { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi, quick: /suicid/i },
   { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi'), quick: /thoughts|urges|wish|desire/i },
@@ -746,7 +766,7 @@ const RISK_TERMS = [
 // [{ kind, start, end }] in text order.
 // Quick tests: a text without any of these words holds no risk word.
 const ANY_RISK_CAPITALS = /SI|HI|NSSI|IPV|\b(?:si|hi|nssi)\b/;
-const ANY_RISK_WORD = /suicid|passive|better off|wak|worth|reason to|disappear|alive|want|relief|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw|threat|throw|rather/i;
+const ANY_RISK_WORD = /suicid|passive|better off|wak|worth|reason to|disappear|alive|want|relief|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw|threat|throw|rather|brawl|scuffle|shak|smother|suffocat|drown|hurl|smash|road rage/i;
 const ANY_RISK_TERM = { test: (text) => ANY_RISK_CAPITALS.test(text) || ANY_RISK_WORD.test(text) };
 
 const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern, quick }) => ({ owner: kind, pattern, quick })));
@@ -774,7 +794,7 @@ const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|neg(?:ative|\.)? for|wi
 // of the same statement, and other risk words (masked as "§"). Anything else
 // ("active", "a history of", "a plan for", "but reported") breaks the link;
 // "passive or active" together covers the whole kind.
-const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other|history|hx|lifetime|past|prior|ever|previous|cutting|burning)\b)*$/i;
+const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other|history|hx|lifetime|past|prior|ever|previous|cutting|burning|pushing|shoving|hitting|slapping|kicking|punching|grabbing|choking|threats?|throwing(?:\s+things)?)\b)*$/i;
 // "aggression, threats and SI denied", "aggression toward others was denied":
 // other items of a list and whom the risk is toward may stand between, but no
 // word of contrast or affirmation.
@@ -925,6 +945,13 @@ const FACET_AFFIRMED = /\b(?:endors(?:e[sd]?|ing)|reports?|reported|reporting|ex
 const FACET_WITH_RISK = /\b(?:SI|HI|suicidal\s+(?:ideation|thoughts)|homicidal\s+(?:ideation|thoughts))\s+with\s+(?:(?:a|an|some|clear|active|specific|vague)\s+)*(intent(?:ions?)?|plans?)\b/g;
 // "intent endorsed", "plan reported": the facet with its affirmation after it.
 const FACET_AFFIRMED_AFTER = /\b(intent(?:ions?)?|plans?)\s+(?:(?:was|is)\s+)?(?:endorsed|reported|acknowledged|admitted|present|positive)\b(?!\s*(?:[:?]|as\b)\s*(?:no|none|denied|negative|absent)\b)/gi;
+// A way of dying thought about is a plan: "has thought about taking her
+// pills", "thought about using the rifle", "thinking of overdosing"; never a
+// dose taken as prescribed ("thought about taking her pills at night").
+const METHOD_THOUGHT = new RegExp(`\\b(?:thought|thinking|thinks|considered|considering)\\s+(?:about|of)\\s+(?:taking\\s+(?:(?:all|some|a handful)\\s+(?:of\\s+)?)?(?:her|his|their|my|the)\\s+(?:pills|tablets|meds|medications?|sleeping (?:pills|tablets))|overdosing|(?:an?\\s+)?overdose|using\\s+(?:the|his|her|their|a|my)\\s+(?:(?:hunting|husband's|father's|dad's)\\s+)?(?:gun|rifle|firearm|pistol|shotgun|handgun)|shooting\\s+${SELF}|hanging\\s+${SELF}|jumping\\s+(?:off|from|in front of))\\b(?!\\s+(?:regularly|daily|consistently|as prescribed|on time|every|each|at|in the|with|before|after|again|more|to the range|hunting))`, 'gi');
+// Means kept at hand: "keeping a supply of sleeping tablets at home", "has a
+// gun in the house", "stockpiling pills".
+const MEANS_KEPT = /\b(?:keep(?:s|ing)?|kept|has|had|having|stor(?:es|ed|ing)|stockpil(?:es|ed|ing)|sav(?:es|ed|ing)|hoard(?:s|ed|ing)|hid(?:es|den|ing)?|owns?|bought|purchased)\s+(?:(?:a|an|the|some|several|his|her|their)\s+)?(?:(?:supply|stash|stockpile|bottle|box|collection|number)s?\s+of\s+(?:(?:his|her|their|old|extra|leftover|unused)\s+)*(?:sleeping\s+)?(?:pills|tablets|meds|medications?|painkillers|opioids)|(?:loaded\s+)?(?:guns?|firearms?|rifles?|pistols?|shotguns?|handguns?))\b/gi;
 const FACET_AFFIRMED_WITHOUT_OBJECT = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed))\s+(?:(?:some|an?|any|clear|active|current|specific|vague|definite)\s+)*(intent(?:ions?)?|plans?)\b/gi;
 
 // The facets of risk a sentence affirms as the client's ("endorsed some
@@ -934,15 +961,21 @@ const FACET_AFFIRMED_WITHOUT_OBJECT = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|
 export function affirmedFacets(sentence) {
   const text = String(sentence ?? '');
   const facets = [];
-  if (!/intent|plan/i.test(text)) return facets;
-  for (const pattern of [FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT, FACET_WITH_RISK, FACET_AFFIRMED_AFTER]) {
+  const patterns = [];
+  if (/intent|plan/i.test(text)) patterns.push(FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT, FACET_WITH_RISK, FACET_AFFIRMED_AFTER);
+  if (/thought|think|consider/i.test(text)) patterns.push(METHOD_THOUGHT);
+  if (/pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol/i.test(text)) patterns.push(MEANS_KEPT);
+  for (const pattern of patterns) {
     for (const match of text.matchAll(pattern)) {
       if (facets.some((other) => other.start === match.index)) continue;
-      const before = text.slice(Math.max(0, match.index - 40), match.index);
-      if (/\b(?:den(?:y|ies|ied|ying)|no|not|never|without|nor)\b[^;,]*$/i.test(before)) continue;
+      // A denial reaches the facet unless a contrast stands between: "denies
+      // plan but admits some intent to act".
+      const before = text.slice(Math.max(0, match.index - 40), match.index).split(/\b(?:but|however|although|though|yet|whereas|and\s+(?:reported|said|stated|admitted|acknowledged|described|endorsed|disclosed|noted|mentioned))\b/i).at(-1);
+      if (/\b(?:den(?:y|ies|ied|ying)|no|not|never|without|nor)\b[^;,]*$/i.test(before) || /\b\w+n['’]t\s+(?:[\w'’]+\s+){0,2}$/i.test(before)) continue;
       const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
-      const named = /homicid|harm others|kill (?:him|her|them)/i.test(match[0]) ? 'hi' : null;
-      facets.push({ facet: /^plan/i.test(match[1]) ? 'plan' : 'intent', kind: named || (near.length > 0 ? near.at(-1).kind : 'si'), start: match.index, end: match.index + match[0].length, named: Boolean(named) || near.length > 0 });
+      const named = /homicid|harm others|kill (?:him|her|them)/i.test(match[0]) ? 'hi' : pattern === METHOD_THOUGHT ? 'si' : null;
+      const facet = pattern === MEANS_KEPT ? 'means' : pattern === METHOD_THOUGHT || /^plan/i.test(match[1]) ? 'plan' : 'intent';
+      facets.push({ facet, kind: named || (near.length > 0 ? near.at(-1).kind : 'si'), start: match.index, end: match.index + match[0].length, named: Boolean(named) || near.length > 0 });
     }
   }
   return facets;
