@@ -17,6 +17,8 @@ import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.m
 
 // The kinds of risk that are acts rather than thoughts.
 const ACTS = new Set(['nssi', 'violence']);
+const URGE = /^(?:urges?|thoughts?|impulses?|fantas|images?|wish)/i;
+const AGO = /\b(?:\d+|an?|one|two|three|four|five|six|seven|eight|nine|ten|several|a few|few)\s+(?:days?|d|weeks?|wks?)\s+ago\b/i;
 const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
 
 const minutesOf = (duration) => minutesOfText(duration);
@@ -477,7 +479,7 @@ function riskEvidence(record) {
   const deniesAll = isPresent(safety.denies_all_risk);
   const mentalStatus = isPresent(record.mental_status) && typeof record.mental_status === 'object' ? Object.values(record.mental_status) : [];
   const evidence = Object.fromEntries(Object.keys(RISK_KINDS).map((kind) => [kind, {
-    assessed: deniesAll, affirmed: false, recent: false, recentDays: null, ever: false, denied: deniesAll, deniedEver: false, rated: [], areas: [],
+    assessed: deniesAll, affirmed: false, recent: false, actDays: null, ever: false, denied: deniesAll, deniedEver: false, rated: [], areas: [],
   }]));
   for (const area of areas) {
     const kind = riskKindOfArea(area.area);
@@ -508,13 +510,15 @@ function riskEvidence(record) {
         if (context.hypothetical || context.other) continue;
         if (!statesRisk(clause, statement)) continue;
         evidence[statement.kind].ever = true;
-        if (!context.historical) evidence[statement.kind].affirmed = true;
-        else if (RECENT.test(clause.text)) {
-          const entry = evidence[statement.kind];
-          const days = daysIn(clause.text.match(RECENT)[0]);
-          entry.recentDays = entry.recent ? Math.min(entry.recentDays ?? Infinity, days ?? 0) : days;
-          entry.recent = true;
+        // An act, not an urge or a thought of it, with how many days ago it
+        // was (none given: today); a past one without a recent date is left out.
+        if (ACTS.has(statement.kind) && !URGE.test(sentence.text.slice(statement.start, statement.end)) && (!context.historical || RECENT.test(clause.text))) {
+          const ago = AGO.exec(clause.text);
+          const days = ago ? daysIn(ago[0]) ?? 0 : 0;
+          evidence[statement.kind].actDays = Math.min(evidence[statement.kind].actDays ?? Infinity, days);
         }
+        if (!context.historical) evidence[statement.kind].affirmed = true;
+        else if (RECENT.test(clause.text)) evidence[statement.kind].recent = true;
       }
     }
   }
@@ -574,7 +578,7 @@ export function riskStatementFlags(record, sections) {
       // rates: only an act the record dates within that stretch contradicts it.
       if (scope === 'period' && ACTS.has(kind)) {
         const days = periodDays.get(kind);
-        return entry.recent && !(days != null && entry.recentDays != null && entry.recentDays >= days);
+        return entry.actDays !== null && (days == null || entry.actDays < days);
       }
       return entry.affirmed || (scope === 'lifetime' && entry.ever) || (scope === 'period' && entry.recent);
     };

@@ -948,10 +948,11 @@ const FACET_AFFIRMED_AFTER = /\b(intent(?:ions?)?|plans?)\s+(?:(?:was|is)\s+)?(?
 // A way of dying thought about is a plan: "has thought about taking her
 // pills", "thought about using the rifle", "thinking of overdosing"; never a
 // dose taken as prescribed ("thought about taking her pills at night").
-const METHOD_THOUGHT = new RegExp(`\\b(?:thought|thinking|thinks|considered|considering)\\s+(?:about|of)\\s+(?:taking\\s+(?:(?:all|some|a handful)\\s+(?:of\\s+)?)?(?:her|his|their|my|the)\\s+(?:pills|tablets|meds|medications?|sleeping (?:pills|tablets))|overdosing|(?:an?\\s+)?overdose|using\\s+(?:the|his|her|their|a|my)\\s+(?:(?:hunting|husband's|father's|dad's)\\s+)?(?:gun|rifle|firearm|pistol|shotgun|handgun)|shooting\\s+${SELF}|hanging\\s+${SELF}|jumping\\s+(?:off|from|in front of))\\b(?!\\s+(?:regularly|daily|consistently|as prescribed|on time|every|each|at|in the|with|before|after|again|more|to the range|hunting))`, 'gi');
+const METHOD_THOUGHT = new RegExp(`\\b(?:(?:thought|thinking|thinks)\\s+(?:about|of)|considered|considering)\\s+(?:taking\\s+(?:(?:all|some|a handful)\\s+(?:of\\s+)?)?(?:her|his|their|my|the)\\s+(?:pills|tablets|meds|medications?|sleeping (?:pills|tablets))|overdosing|(?:an?\\s+)?overdose|using\\s+(?:the|his|her|their|a|my)\\s+(?:(?:hunting|husband's|father's|dad's)\\s+)?(?:gun|rifle|firearm|pistol|shotgun|handgun)|shooting\\s+${SELF}|hanging\\s+${SELF}|jumping\\s+(?:off|from|in front of))\\b(?!\\s+(?:regularly|daily|consistently|as prescribed|on time|every|each|at|in the|with|before|after|again|more|to the range|hunting))`, 'gi');
 // Means kept at hand: "keeping a supply of sleeping tablets at home", "has a
 // gun in the house", "stockpiling pills".
 const MEANS_KEPT = /\b(?:keep(?:s|ing)?|kept|has|had|having|stor(?:es|ed|ing)|stockpil(?:es|ed|ing)|sav(?:es|ed|ing)|hoard(?:s|ed|ing)|hid(?:es|den|ing)?|owns?|bought|purchased)\s+(?:(?:a|an|the|some|several|his|her|their)\s+)?(?:(?:supply|stash|stockpile|bottle|box|collection|number)s?\s+of\s+(?:(?:his|her|their|old|extra|leftover|unused)\s+)*(?:sleeping\s+)?(?:pills|tablets|meds|medications?|painkillers|opioids)|(?:loaded\s+)?(?:guns?|firearms?|rifles?|pistols?|shotguns?|handguns?))\b/gi;
+const ANY_FACET_WORD = /intent|plan|thought|think|consider|pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol/i;
 const FACET_AFFIRMED_WITHOUT_OBJECT = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed))\s+(?:(?:some|an?|any|clear|active|current|specific|vague|definite)\s+)*(intent(?:ions?)?|plans?)\b/gi;
 
 // The facets of risk a sentence affirms as the client's ("endorsed some
@@ -962,6 +963,7 @@ export function affirmedFacets(sentence) {
   const text = String(sentence ?? '');
   const facets = [];
   const patterns = [];
+  if (!ANY_FACET_WORD.test(text)) return facets;
   if (/intent|plan/i.test(text)) patterns.push(FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT, FACET_WITH_RISK, FACET_AFFIRMED_AFTER);
   if (/thought|think|consider/i.test(text)) patterns.push(METHOD_THOUGHT);
   if (/pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol/i.test(text)) patterns.push(MEANS_KEPT);

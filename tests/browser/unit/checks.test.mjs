@@ -351,3 +351,34 @@ test('bare lengths, everyday death wishes, facets without a risk word, unnamed f
     assert.deepEqual(noteFlags(record, sections).map((flag) => [flag.id, flag.sentence]), expected, name);
   }
 });
+
+test('whose act, which kind, how long ago: risk in everyday words beside lookalikes that stay unflagged', () => {
+  const deniesViolence = { notes: 'Denies HI.', safety_assessment: { areas: [{ area: 'Violence or aggression', level: 'Low', additional_details: 'Denies hitting, pushing or any physical aggression.' }] } };
+  const suicidalLowSelfInjuryRated = { notes: 'Client: "I don\'t want to die." Burned her forearm 5 days ago; urges most evenings.', safety_assessment: { areas: [
+    { area: 'Suicidal ideation', level: 'Low', intent_to_act: 'Denied', plan_to_act: 'Denied', means_to_act: 'No access reported' },
+    { area: 'Self-harm', level: 'Moderate', intent_to_act: 'Urges, not acted on' }] } };
+  const cases = [
+    { name: 'harm to a person wished, thought through or acted on, beside harm to feelings, a gym and a call',
+      record: deniesViolence,
+      s: 'He wants to track down his landlord and punch him. He has been thinking about how he would beat up his coworker. Got into a brawl outside the pub on Saturday. He smashed his phone. '
+        + 'He does not want to hurt her feelings. He plans to hit the gym. He wants to hit him up later. She threw a party. He threw the old cups away.',
+      expected: [['risk-contradiction', 'He wants to track down his landlord and punch him.'], ['risk-contradiction', 'He has been thinking about how he would beat up his coworker.'],
+        ['risk-contradiction', 'Got into a brawl outside the pub on Saturday.'], ['risk-contradiction', 'He smashed his phone.']] },
+    { name: 'a contraction denies a death wish; a level given to a risk is a rating; a stretch without an act is not the level the record rates',
+      record: suicidalLowSelfInjuryRated,
+      a: 'She denied suicidal thoughts, intent and plan. SI low; self-harm moderate. No self-harm in the past 3 days. No self-harm in the past two weeks.',
+      expected: [['denial-contradiction', 'No self-harm in the past two weeks.']] },
+    { name: 'a method thought about is a plan, means kept at hand are means, and a denial stops at "but"; a dose taken as prescribed is no plan',
+      record: suicidalLowSelfInjuryRated,
+      s: 'She denies intent but has considered overdosing. She keeps a stash of old painkillers in her car. She thought about taking her pills at night instead.',
+      expected: [['risk-contradiction', 'She denies intent but has considered overdosing.'], ['risk-contradiction', 'She keeps a stash of old painkillers in her car.']] },
+    { name: 'an exercise\'s or a night\'s length, and a session number, are not the session\'s length or a score',
+      record: { duration: 50, assessment_scores: { 'PHQ-9': '14' } },
+      o: 'They rehearsed a 5-minute check-in. A 20-minute check-in was practiced twice. She sleeps about four hours a night after the 50-minute session. PHQ-9 14; review at session 12. A 45-minute session was held.',
+      expected: [['duration-mismatch', 'A 45-minute session was held.']] },
+  ];
+  for (const { name, record, expected, ...parts } of cases) {
+    const sections = { s: '', o: '', a: '', p: '', ...parts };
+    assert.deepEqual(noteFlags(record, sections).map((flag) => [flag.id, flag.sentence]), expected, name);
+  }
+});
