@@ -121,6 +121,11 @@ export function createNote({ form, status, confirmAction }) {
   let exportedKey = null;
   let checkTimer = 0;
   let idleHandle = 0;
+  // Each pass of the checks has its number; a pass answered after a later one
+  // was asked for (or after an edit) is dropped.
+  let checkRun = 0;
+  let pendingCheck = null;
+  let checker = null;
   // Whether the streaming view keeps the newest words in view: until the
   // clinician scrolls away from them, and again once they scroll back.
   let following = true;
@@ -178,8 +183,6 @@ export function createNote({ form, status, confirmAction }) {
     return button;
   }
 
-  // Runs every check on the note as it stands, marks the flagged sentences in
-  // their sections and lists everything under "Worth a look".
   // An empty list says what it compared, since the checks can miss things.
   function coverageLine(record) {
     const parts = recordCoverage(record);
@@ -191,10 +194,20 @@ export function createNote({ form, status, confirmAction }) {
     window.clearTimeout(checkTimer);
     if (idleHandle && window.cancelIdleCallback) window.cancelIdleCallback(idleHandle);
     idleHandle = 0;
+    // A pass still running in the worker is for a note that has changed since.
+    checkRun += 1;
   }
 
+  // Runs every check on the note as it stands, marks the flagged sentences in
+  // their sections and lists everything under "Worth a look".
   function renderNotices() {
     cancelChecks();
+    const sections = currentSections();
+    const record = currentRecord();
+    showNotices(record, sections, hasNote && !busy ? runChecks({ record, sections }) : []);
+  }
+
+  function showNotices(record, sections, checks) {
     const notices = byId('notices');
     // While a note is written the previous note's advisories no longer apply.
     if (busy) {
@@ -203,9 +216,6 @@ export function createNote({ form, status, confirmAction }) {
       notices.hidden = true;
       return;
     }
-    const sections = currentSections();
-    const record = currentRecord();
-    const checks = hasNote ? runChecks({ record, sections }) : [];
     flags = checks.filter((check) => check.section);
     for (const editor of editors) renderEditor(editor);
     const items = [...splitNotices(split, sections), ...checks];
@@ -222,10 +232,45 @@ export function createNote({ form, status, confirmAction }) {
     notices.hidden = items.length === 0 && !nothing;
   }
 
+  // The worker that runs the checks while the clinician edits, or null where
+  // the browser has none or it failed (the checks then run here, in idle time).
+  function startChecker() {
+    if (!window.Worker) return null;
+    let worker;
+    try {
+      worker = new Worker(new URL('./checks_worker.mjs', import.meta.url), { type: 'module' });
+    } catch {
+      return null;
+    }
+    worker.addEventListener('message', ({ data }) => {
+      const sent = pendingCheck;
+      if (!sent || data.run !== sent.run || data.run !== checkRun) return;
+      pendingCheck = null;
+      if (data.failed) renderNotices();
+      else showNotices(sent.record, sent.sections, data.checks);
+    });
+    worker.addEventListener('error', (event) => {
+      event.preventDefault();
+      worker.terminate();
+      checker = null;
+      if (pendingCheck && pendingCheck.run === checkRun) {
+        pendingCheck = null;
+        scheduleChecks();
+      }
+    });
+    return worker;
+  }
+
+  function checkInWorker() {
+    pendingCheck = { run: checkRun, record: currentRecord(), sections: currentSections() };
+    checker.postMessage(pendingCheck);
+  }
+
   function scheduleChecks() {
     cancelChecks();
     checkTimer = window.setTimeout(() => {
-      if (window.requestIdleCallback) idleHandle = window.requestIdleCallback(renderNotices, { timeout: CHECK_IDLE_TIMEOUT_MS });
+      if (checker) checkInWorker();
+      else if (window.requestIdleCallback) idleHandle = window.requestIdleCallback(renderNotices, { timeout: CHECK_IDLE_TIMEOUT_MS });
       else renderNotices();
     }, CHECK_DELAY_MS);
   }
@@ -320,6 +365,8 @@ export function createNote({ form, status, confirmAction }) {
     }
     return null;
   }
+
+  checker = startChecker();
 
   // A keystroke moves the marks with the text and draws this section again;
   // the checks themselves wait until typing pauses.

@@ -114,6 +114,8 @@ test('a contradicted denial is marked, listed, shown on request, and clears when
   for (const key of ['s', 'o', 'a', 'p']) await pasteInto(key, NOTE[key]);
   // The checks run once typing pauses.
   await waitFor(async () => (await page.locator('.hl-backdrop mark.flag').count()) > 0, { timeout: 5000, what: 'the checks of the pasted note' });
+  // They ran in the page's worker, off the thread that handles the keys.
+  assert.ok(page.workers().some((worker) => worker.url().endsWith('/js/checks_worker.mjs')), 'the checks run in a worker');
   await page.locator('#note-scroll').evaluate((pane) => { pane.scrollTop = 0; });
   await shot('pasted');
 
