@@ -8,8 +8,9 @@
 // next frame's rendering (a task queued from that frame's animation callback).
 // Two paces: a fast typist (120 ms between keys, so the checks wait for the
 // pause) and a slow one (450 ms, so the checks run between keys and a key may
-// land while they do). The longest task of the check pass after a pause is
-// printed too: it runs in idle time, never inside a key.
+// land while they do). The longest task on the page's thread after a pause is
+// printed too: the checks run in a worker, so it is only the marking of what
+// they found.
 //
 //   node bench/keystroke/keystroke.mjs <build-dir> [keys per run]
 
@@ -233,7 +234,7 @@ async function main() {
     'key>frame: from the key event to the end of the next frame (includes waiting for that frame and the browser\'s own text handling).',
     'script: from the key event to the end of its input handlers, the browser\'s own editing included; page js: the page\'s input handlers alone;',
     'render: style, layout and paint of the next frame; key work = script + render, against the target.',
-    'checks: the longest task after typing paused, when the checks run in idle time (<50: no long task). Plain field: the same text, no checks.',
+    'checks: the longest task on the page\'s thread after typing paused, the checks having run in a worker (<50: no long task). Plain field: the same text, no checks.',
   ].join('\n'));
   process.exitCode = missed ? 1 : 0;
 }
