@@ -225,6 +225,14 @@ function personBeside(text, number, people) {
 const RESPONDENT_AFTER = /^\s*\(?\s*(parent|caregiver|mother|father|child|youth|self|teacher)(?:[-\s](?:version|form|report|reported|rated|rating))?\b/i;
 const RESPONDENT_IN_NAME = /\b(parent|caregiver|mother|father|child|youth|self|teacher)\b/i;
 const respondentOf = (word) => ({ caregiver: 'parent', mother: 'parent', father: 'parent', youth: 'child', self: 'child' }[word.toLowerCase()] || word.toLowerCase());
+// A respondent's version marked by a letter after the measure's name: "SCAS-P"
+// (parent), "SCAS-C" (child), "SDQ-T" (teacher), "YSR"-style self-reports as "-SR".
+const VERSION_LETTER = /^([A-Z]{2,}[a-z]?)[-‐‑](PR?|CR?|Y|SR|TR?)$/;
+function versionOf(abbreviation) {
+  const match = VERSION_LETTER.exec(abbreviation ?? '');
+  if (!match) return null;
+  return { stem: match[1].toUpperCase(), respondent: { P: 'parent', PR: 'parent', C: 'child', CR: 'child', Y: 'child', SR: 'child', T: 'teacher', TR: 'teacher' }[match[2]] };
+}
 
 // What a result in words says: whether it is positive, and the items
 // answered yes and no ("yes to items 1 through 5 and no to item 6").
@@ -266,7 +274,15 @@ export function scoreFlags(record, sections) {
   const ownNames = `${Object.keys(scores).join('\n')}\n${notes}`;
   const recordAbbreviations = Object.keys(scores).flatMap((name) => name.match(RECORD_ABBREVIATION) ?? []);
   const recordTitles = Object.keys(scores).map((name) => name.replace(/\s*\([^)]*\)\s*$/, '')).filter((name) => /\s/.test(name));
+  // Another respondent's version of a measure the form holds ("SCAS-C" beside
+  // "SCAS-P") is backed only by its own name, not by the name they share.
+  const otherVersion = (abbreviation) => {
+    const mine = versionOf(abbreviation);
+    const theirs = mine ? recordAbbreviations.map(versionOf).filter((version) => version?.stem === mine.stem) : [];
+    return theirs.length > 0 && !theirs.some((version) => version.respondent === mine.respondent);
+  };
   const measureBacked = ({ title, abbreviation }) => {
+    if (abbreviation !== null && otherVersion(abbreviation)) return new RegExp(`(?<![A-Za-z0-9])${abbreviation}(?![A-Za-z0-9])`).test(ownNames);
     const initials = title.split(/[\s-]+/).filter((part) => /^[A-Z]/.test(part)).map((part) => part[0]).join('');
     const has = (name) => name.length >= 2 && new RegExp(`(?<![A-Za-z0-9])${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![A-Za-z])`, 'i').test(ownNames);
     return has(title) || (abbreviation !== null && (has(abbreviation) || has(abbreviation.split(/[-\s]/)[0]))) || (initials.length >= 3 && has(initials))

@@ -239,8 +239,8 @@ const NOT_A_MEASURE_NAME = new Set(('CPT ICD DSM BMI BP HR RR GPA SAT ACT IQ DOB
 const RESPONDENT = '(?:parent|child|youth|self|teacher|caregiver|clinician|observer|partner)(?:[-\\s](?:version|form|report|reported|rated|rating))?';
 // An abbreviation with a score beside it: "PANSS total was 58", "SCOFF 4/5",
 // "RDAS: D 44", "scored 8 on the AQ-10". Three capitals or more, or two
-// with a number after a hyphen.
-const ABBREVIATION = '[A-Z]{2,}[a-z]?(?:[-‐‑][A-Z0-9]{1,4})*';
+// with a number after a hyphen. A revision's letters may end lower-case ("CIWA-Ar").
+const ABBREVIATION = '[A-Z]{2,}[a-z]?(?:[-‐‑][A-Z0-9]{1,4}[a-z]?)*';
 const scoredAfter = (endsSentence) => new RegExp(`(?<![\\w-])(${ABBREVIATION})(?![\\w-])(?=\\s*(?:${RESPONDENT}\\s*,?\\s*)?(?:(?:with\\s+)?(?:an?\\s+|the\\s+)?(?:total|score|global|sum)(?:\\s+score)?\\s*)?(?:(?:was|of|=|:|-)\\s*)?(?:[A-Z](?:\\.[A-Z])*\\.?\\s+)?\\d+(?:\\.\\d+)?(?!\\s*(?:%|minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|drinks?|mg|am|pm|x\\b)|${endsSentence ? '\\)' : '[.)]'}\\s*[A-Z(]|[:\\d]))`, 'g');
 const SCORED_AFTER = scoredAfter(false);
 // In the scratch notes a score may end a sentence ("PDSS 14. Exposure: …").
@@ -484,7 +484,7 @@ export function instrumentMentions(sourceText, instruments) {
 const SESSION_NOUN = '(?:session|visit|appointment|evaluation|assessment|consultation|meeting|encounter|intake|contact|call|psychotherapy|therapy|counsell?ing|follow[-\\s]?up|f\\/u|check[-\\s]?in|telehealth|sitting|intervention)';
 // Words that make a length another activity's: "a 10-minute breathing
 // exercise during the session", "a 5-minute mindfulness session each evening".
-const ACTIVITY = /(?<![\w-])(?:during|in|within|of|at|before|after|into|exercises?|practices?|activit(?:y|ies)|breaks?|tasks?|scripts?|recordings?|meditations?|mindfulness|breathing|relaxation|grounding|audio|walks?|drives?|homework|yoga|journaling|visuali[sz]ation|body scan|imagery|video clip|worry time|scheduled worry)(?![\w-])/i;
+const ACTIVITY = /(?<![\w-])(?:during|in|within|of|at|before|after|into|exercises?|practices?|activit(?:y|ies)|breaks?|tasks?|scripts?|recordings?|meditations?|mindfulness|breathing|relaxation|grounding|audio|walk(?:s|ed|ing)?|drives?|homework|yoga|journaling|visuali[sz]ation|body scan|imagery|video clip|worry time|scheduled worry)(?![\w-])/i;
 // A length done as a practice ("practiced a 10-minute check-in", "10-min
 // check-in rehearsed") is the exercise's, even where its noun may name a session.
 const PRACTISED_WORD = '(?:practi[cs](?:ed|ing|es?)|rehears(?:ed|ing)|role[-\\s]?play(?:ed|ing)?|modell?(?:ed|ing)|demonstrat(?:ed|ing)|assigned)';
@@ -512,8 +512,11 @@ const OTHER_APPOINTMENT = /\b(?:psychiatry|psychiatric|psychiatrist's|prescriber
 // A day before this one: a length on it is another appointment's.
 const EARLIER_DAY = /\b(?:yesterday|last (?:night|weekend)|earlier (?:this|that) (?:week|day))\b/i;
 // A psychotherapy billing code beside a length makes it the session's: "45 min, 90837".
-const SESSION_LINE = /\b(?:session|visit|appointment|telehealth|platform|phone|telephone|call|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time|90[78]\d\d)\b/i;
-const BARE_DURATION = new RegExp(`(?:^[\\s*•·–-]*|[,;:(]\\s*|\\b(?:today|today's session|session|visit|call|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=(?:\\s+(?:extended|total|session|visit|individual|in[-\\s]person|face[-\\s]to[-\\s]face|telehealth|video|phone))?\\s*(?:[.,;()/]|$))`, 'gi');
+const SESSION_LINE = /\b(?:session|sess|group|grp|visit|appointment|telehealth|platform|phone|telephone|call|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time|90[78]\d\d)\b/i;
+// A list item may run on after a spaced dash ("- 45 min individual - Appearance: ...");
+// "today" after a length counts only where the length opens the fragment
+// ("- 30 min today", "Forty-five minutes today."), not after a label ("Sleep: 6 hrs today").
+const BARE_DURATION = new RegExp(`(?:(?<alone>^[\\s*•·–-]*)|[,;:(]\\s*|\\b(?:today|today's session|session|visit|call|length|duration|time)\\s+)${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?=(?:\\s+(?:extended|total|session|visit|(?<kind>individual|in[-\\s]person|face[-\\s]to[-\\s]face|telehealth|video|phone)|(?<today>today)))?\\s*(?:[.,;()/]|\\s[-–]\\s|$))`, 'gi');
 // A length standing alone as a list item or a fragment ("- 50 minutes",
 // "About 45 min."): in a note, only the session's own length is written so.
 const LENGTH_ALONE = new RegExp(`^[\\s*•·–-]*${ABOUT}\\d{1,3}\\s*${UNIT}\\s*\\.?\\s*$`, 'i');
@@ -567,8 +570,13 @@ export function statedDurations(sourceText) {
   }
   // A bare length in a line about the session: "Phone session (telephone), 30 min.",
   // "17 y/o, school-based, 30 min.", "Today's session 60 min."
-  if (SESSION_LINE.test(text) || LENGTH_ALONE.test(text)) {
+  // A fragment opening with a length and the kind of session ("- 45 min
+  // individual") names the session by itself.
+  const sessionLine = SESSION_LINE.test(text) || LENGTH_ALONE.test(text);
+  if (sessionLine || /^[\s*•·–-]*\d/.test(text)) {
     for (const match of text.matchAll(BARE_DURATION)) {
+      if (match.groups.today && match.groups.alone === undefined) continue;
+      if (!sessionLine && (match.groups.alone === undefined || !match.groups.kind)) continue;
       const chunk = text.slice(0, match.index).split(/[,;(]/).at(-1);
       if (ACTIVITY.test(chunk) || PER_DAY.test(text.slice(match.index + match[0].length))) continue;
       const clause = clauseAt(clauses, match.index);

@@ -15,6 +15,12 @@ const DEGREE = '(?:mildly|moderately|severely|slightly|somewhat|markedly|grossly
 // none rang", "heard her name called when no one was there".
 const PHANTOM = '(?:hearing|hears|heard|hear|seeing|sees|saw|see)\\s+(?:[\\w\'’-]+\\s+){1,5}?(?:when|where|though|although|even though)\\s+(?:none|nothing|no\\s?one|nobody|no\\s+\\w+)\\s+(?:\\w+\\s+)?(?:there|present|around|rang|ringing|spoke|speaking|talking|called|calling|moved|moving)';
 
+// Something seen that is no object named for what it is: "seeing brief
+// flashes of the convoy in the room", "sees shadows moving". Not what is
+// seen in the mind, in a dream or on a screen.
+const GLIMPSE = '(?:seeing|sees|saw|see)\\s+(?:(?:brief|fleeting|dark|small|quick|occasional|sudden|bright|moving|vivid|a|an|some)\\s+){0,3}(?:flash(?:es)?|shadows?|shapes?|flickers?|glimpses?|apparitions?)(?![\\w-])'
+  + '(?![^.;]{0,50}\\b(?:in\\s+(?:his|her|their|my|the)\\s+(?:mind|head|memory|dreams?|nightmares?|sleep)|on\\s+(?:the\\s+)?(?:screen|TV|television|news|phone|video)|of\\s+(?:light|lightning|headlights|color|colour))\\b)';
+
 // Words that make a phrase about any domain a finding.
 const GENERIC = 'good|fair|poor|limited|intact|impaired|adequate|normal|appropriate|unremarkable|within normal limits|WNL';
 
@@ -32,7 +38,7 @@ const DOMAINS = [
     // ("Clerical collar, well groomed."), not inside a sentence about the client.
     // So does a grooming word said of the client straight after "appeared" or
     // "was" ("he appeared disheveled", "the client was unshaven"; not "the room was").
-    selfNamed: '(?<=(?:^|[,;:(•*])\\s*)(?:well[-\\s]?groomed|dishevell?ed|unkempt|poorly groomed|appropriately groomed|(?:appropriately|casually|neatly) dressed|dressed appropriately)(?=\\s*(?:[,.;)]|$))'
+    selfNamed: '(?<=(?:^|[,;:(•*])\\s*)(?:well[-\\s]?groomed|dishevell?ed|unkempt|poorly groomed|appropriately groomed|(?:appropriately|casually|neatly) dressed|dressed appropriately)(?:\\s*,\\s*(?:well[-\\s])?rested)?(?=\\s*(?:[,.;)]|$))'
       + '|(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed)(?<=\\b(?:client|patient|pt|he|she|they)\\s+(?:(?:was|were|is)\\s+)?(?:appeared|appears|was|were|looked|looks|presented(?: as)?)\\s+(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed))',
     axes: [
       { 'well-groomed': 'well[-\\s]?groomed|neat|clean|tidy|good hygiene|adequate(?:ly)? (?:hygiene|groomed)|appropriately groomed',
@@ -40,7 +46,12 @@ const DOMAINS = [
       // Disheveled clothes are not appropriate dress.
       { 'appropriately dressed': 'appropriately dressed|dressed appropriately|appropriate(?:ly)? attire', disheveled: 'dishevell?ed|unkempt',
         'unusual attire': 'unusual(?:ly)? (?:attire|dressed)|inappropriately dressed|inappropriate attire|bizarre' },
+      { tired: 'tired(?:[-\\s](?:appearing|looking))?|fatigued|exhausted|sleepy|drowsy', rested: '(?:well[-\\s])?rested' },
     ],
+    // How rested the client looked, as an item of an observed shorthand list
+    // ("Well groomed, rested."): read only where findings are observed, since
+    // elsewhere "tired" is as often the client's complaint.
+    listed: '(?:well[-\\s])?rested|tired[-\\s](?:appearing|looking)',
     terms: 'casual(?:ly)?|dressed|groomed' },
   { label: 'Behavior', names: 'behaviou?r|demeanou?r',
     axes: [
@@ -59,9 +70,9 @@ const DOMAINS = [
   { label: 'Motor Activity', names: 'motor activity|psychomotor activity|motor behaviou?r|psychomotor (?:functioning|status)|motor(?=\\s*[:=])',
     negatedMeans: 'within normal limits',
     // "PMR practiced" is the relaxation procedure, not a finding.
-    selfNamed: `PM[AR](?<!\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?PM[AR])(?:\\s?\\/\\s?PM[AR])?(?!\\s+(?:${PRACTICE_WORDS}))|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)`,
+    selfNamed: `PM[AR](?<!\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?PM[AR])(?:\\s?\\/\\s?PM[AR])?(?!\\s+(?:${PRACTICE_WORDS}))|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalit(?:y|ies)|changes?|disturbances?)`,
     axes: [{
-      normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalities|changes|disturbances?)|relaxed|sat still',
+      normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalit(?:y|ies)|changes?|disturbances?)|relaxed|sat still',
       retarded: 'psychomotor retardation|retard(?:ed|ation)|slow(?:ed|ing)?|PMR',
       agitated: 'psychomotor agitation|agitat(?:ed|ion)|restless(?:ness)?|fidget(?:y|ing)|PMA|shift(?:ed|ing|s)? (?:\\w+ )?in (?:the |his |her |their )?(?:chair|seat)',
     }],
@@ -105,7 +116,10 @@ const DOMAINS = [
       'loose associations': 'loose(?:ning of)? associations|loose|disorgani[sz]ed|incoherent',
       perseverative: 'perseverat(?:ive|ion|ing)', 'thought blocking': '(?:thought )?blocking',
     }],
-    terms: 'redirectable' },
+    terms: 'redirectable',
+    // Words for the form of thought no other domain uses, read as items of a
+    // shorthand list ("Linear and goal-directed throughout; distractible.").
+    listed: 'linear|goal[-\\s]directed|tangential|circumstantial|perseverative' },
   { label: 'Thought Content', names: 'thought content|TC(?=\\s*[:=-]|\\s+(?:unremarkable|WNL|neg|negative|ruminative|obsessi|paranoi|delusion|preoccupied))',
     axes: [{
       unremarkable: 'unremarkable|within normal limits|WNL',
@@ -114,10 +128,10 @@ const DOMAINS = [
       paranoid: 'paranoi(?:a|d)', delusions: 'delusions?|delusional|grandios(?:e|ity)',
     }] },
   { label: 'Perception', names: 'perception|perceptual(?:\\s+disturbances?)?', reportCounts: true,
-    selfNamed: `${PHANTOM}|(?:hearing|hears|heard|hear) (?:voices|things|(?:a|the) voice(?!\\s+(?:message|mail|memo|note|recording|call)))|seeing things|(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b`,
+    selfNamed: `${PHANTOM}|${GLIMPSE}|(?:hearing|hears|heard|hear) (?:voices|things|(?:a|the) voice(?!\\s+(?:message|mail|memo|note|recording|call)))|seeing things|(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b`,
     axes: [{
       none: '(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|not responding to internal stimuli|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?',
-      present: `${PHANTOM}|(?:hearing|hears|heard|hear) (?:voices|things|(?:a|the) voice)|seeing things|hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)`,
+      present: `${PHANTOM}|${GLIMPSE}|(?:hearing|hears|heard|hear) (?:voices|things|(?:a|the) voice)|seeing things|hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)`,
     }] },
   { label: 'Orientation', names: '(?<!(?:sexual|future|goal|gender|political|religious|treatment)[-\\s])orientation',
     selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b(?:(?!,?\\s*(?:with|but|and (?:her|his|their|the))\\b)[^.;]){0,40}|[x×]\\s?\\d))?|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?\\d',
@@ -125,7 +139,9 @@ const DOMAINS = [
       full: '(?:oriented|orientation)[:\\s]+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[34]|[x×]\\s?[34]',
       impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)[:\\s]+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[0-2]|[x×]\\s?[0-2]',
     }] },
-  { label: 'Memory', names: 'memory|recent memory|remote memory|immediate memory|short[-\\s]term memory|long[-\\s]term memory|working memory',
+  // "recent and remote memory", "recent/remote memory": kinds joined before the
+  // name (no "|" inside a group, so that the scanner keeps its quick test).
+  { label: 'Memory', names: 'recent(?:\\s*[,/&]?\\s*(?:and\\s+)?(?:remote|immediate))+\\s+memory|immediate(?:\\s*[,/&]?\\s*(?:and\\s+)?(?:recent|remote))+\\s+memory|memory|recent memory|remote memory|immediate memory|short[-\\s]term memory|long[-\\s]term memory|working memory',
     axes: [{ intact: 'intact|grossly intact|unimpaired|within normal limits|WNL|good', impaired: 'impaired|deficits?|poor|limited|diminished|reduced' }] },
   { label: 'Attention/Concentration', names: 'attention(?:\\s+span)?|concentration',
     axes: [{
@@ -362,24 +378,36 @@ export function mseFindings(sentence) {
 // else or a domain is named. Mood, affect and speech words are left out: alone
 // they may be the client's words or another domain's.
 const LISTED_DOMAINS = ['Behavior', 'Motor Activity', 'Attention/Concentration'].map(byLabel);
+const LISTED_BY_WORD = DOMAINS.filter((domain) => domain.listed).map((domain) => Object.assign(domain, { listedRegex: new RegExp(`^${word(domain.listed)}$`, 'i') }));
+const listedOf = (item) => [
+  ...LISTED_DOMAINS.filter((domain) => domain.axisRegexes.some((groups) => groups.some(({ regex }) => regex.test(item)))),
+  ...LISTED_BY_WORD.filter((domain) => domain.listedRegex.test(item)),
+];
 const GENERIC_WORD = new RegExp(`^(?:${GENERIC})$`, 'i');
 const LIST_OF_WORDS = /^[A-Za-z-]+(?:\s+[A-Za-z-]+)?(?:\s*[,;]\s*[A-Za-z-]+(?:\s+[A-Za-z-]+)?)+$/;
 
-// A single observation marked as holding over the session ("Hostile
-// throughout.") is read as an item of such a list.
-const OVER_THE_SESSION = /^([A-Za-z-]+)\s+(?:throughout(?: (?:the )?session)?|at times|initially|at first)$/i;
+// An observation marked as holding over the session ("Hostile throughout.",
+// "Linear and goal-directed throughout") is read as an item of such a list,
+// alone or among others; two findings may be joined by "and".
+const OVER_THE_SESSION = /\s+(?:throughout(?: (?:the )?session)?|at times|initially|at first)$/i;
+// Letters, spaces and list marks only: anything else is no such list.
+const ONLY_WORDS = /^[A-Za-z\s,;&-]+$/;
+const TWO_JOINED = /^([A-Za-z-]+)\s+(?:and|&)\s+([A-Za-z-]+)$/i;
 
 export function listedFindings(sentence) {
   const trimmed = String(sentence ?? '').trim().replace(/[.!]+$/, '');
-  const single = OVER_THE_SESSION.exec(trimmed);
-  const text = single ? single[1] : trimmed;
-  if ((!single && !LIST_OF_WORDS.test(text)) || scanNames(text).length > 0) return [];
-  const items = text.split(/\s*[,;]\s*/);
+  if (!ONLY_WORDS.test(trimmed)) return [];
+  const written = trimmed.split(/\s*[,;]\s*/);
+  const parts = written.map((part) => part.replace(OVER_THE_SESSION, ''));
+  const held = parts.some((part, index) => part.length !== written[index].length);
+  const items = parts.flatMap((part) => (TWO_JOINED.exec(part)?.slice(1) ?? [part]));
+  const text = items.join(', ');
+  if ((parts.length < 2 && !held) || (items.length >= 2 && !LIST_OF_WORDS.test(text)) || scanNames(text).length > 0) return [];
   const findings = [];
   for (const item of items) {
     if (!/^[A-Za-z-]+(?:\s+[A-Za-z-]+)?$/.test(item)) return [];
     if (GENERIC_WORD.test(item)) continue;
-    const domains = LISTED_DOMAINS.filter((domain) => domain.axisRegexes.some((groups) => groups.some(({ regex }) => regex.test(item))));
+    const domains = listedOf(item);
     if (domains.length === 0 && !DOMAINS.some((domain) => domain.knownRegex.test(item))) return [];
     if (domains.length > 0) findings.push({ text: item, domains: domains.map((domain) => domain.label) });
   }
