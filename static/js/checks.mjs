@@ -293,15 +293,18 @@ export function scoreFlags(record, sections) {
   for (const unit of sentenceUnits(sections)) {
     const reported = new Set();
     let clauses = null;
-    const current = (start, end) => {
+    const contextAt = (start, end) => {
       clauses ??= clausesOf(unit.text);
       const clause = clauseAt(clauses, start);
-      return isCurrent(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
+      return contextOf(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
+    };
+    // Today's, and the client's; or today's whoever answered it.
+    const current = (start, end) => {
+      const context = contextAt(start, end);
+      return !context.historical && !context.hypothetical && !context.other;
     };
     const currentButWho = (start, end) => {
-      clauses ??= clausesOf(unit.text);
-      const clause = clauseAt(clauses, start);
-      const context = contextOf(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
+      const context = contextAt(start, end);
       return !context.historical && !context.hypothetical;
     };
     const mentions = instrumentMentions(unit.text, instruments);
