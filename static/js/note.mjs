@@ -243,8 +243,10 @@ export function createNote({ form, status, confirmAction }) {
       return null;
     }
     worker.addEventListener('message', ({ data }) => {
+      // Every edit and every pass asked for moves checkRun on: only the answer
+      // to the last pass asked for, with nothing changed since, is shown.
       const sent = pendingCheck;
-      if (!sent || data.run !== sent.run || data.run !== checkRun) return;
+      if (!sent || data.run !== checkRun) return;
       pendingCheck = null;
       if (data.failed) renderNotices();
       else showNotices(sent.record, sent.sections, data.checks);
