@@ -36,6 +36,8 @@ std::atomic<std::uint32_t> g_seed{LLAMA_DEFAULT_SEED};
 std::atomic<int> g_token_limit{SamplingSettings{}.max_new_tokens};
 std::mutex g_logit_bias_lock;  // guards g_logit_bias
 std::vector<llama_logit_bias> g_logit_bias;
+std::mutex g_last_decode_lock;  // guards g_last_decode
+NoteDecodeTime g_last_decode;
 
 const std::string& system_prompt() {
     static const std::string text(SYSTEM_PROMPT);
@@ -100,6 +102,10 @@ public:
 
 private:
     void release() {
+        if (completion_) {
+            std::lock_guard hold(g_last_decode_lock);
+            g_last_decode = {completion_->generated_tokens().size(), completion_->generation_decode_time()};
+        }
         completion_.reset();
         if (lock_.owns_lock()) {
             {
@@ -229,6 +235,11 @@ void warm_in_background(std::shared_ptr<ModelInstance> instance) {
 
 void set_generation_seed(std::uint32_t seed) { g_seed = seed; }
 void set_generation_token_limit(int limit) { g_token_limit = limit; }
+NoteDecodeTime last_note_decode_time() {
+    std::lock_guard hold(g_last_decode_lock);
+    return g_last_decode;
+}
+
 void set_generation_logit_bias(std::vector<llama_logit_bias> bias) {
     std::lock_guard lock(g_logit_bias_lock);
     g_logit_bias = std::move(bias);

@@ -6,6 +6,7 @@
 #include "model/model_instance.h"
 #include "service/http.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,5 +26,13 @@ void warm_in_background(std::shared_ptr<ModelInstance> instance);
 void set_generation_seed(std::uint32_t seed);
 void set_generation_token_limit(int limit);
 void set_generation_logit_bias(std::vector<llama_logit_bias> bias);
+
+// For the benchmarks: the tokens the last note generated and the time llama_decode
+// took for them, so that a stream's rate can be split into decoding and the rest.
+struct NoteDecodeTime {
+    std::size_t tokens = 0;
+    std::chrono::nanoseconds decode{0};
+};
+NoteDecodeTime last_note_decode_time();
 
 }  // namespace quillmere

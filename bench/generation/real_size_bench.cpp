@@ -11,7 +11,11 @@
 //     after a restart;
 //   - per token, the time outside llama_decode, with the note's sampler and with
 //     llama.cpp's sampler chain;
-//   - the token rate of a note streamed through POST /generate;
+//   - the token rate of a note streamed through POST /generate, and in the same
+//     rounds, taken in turns with it, the rate of a plain llama_decode loop at the
+//     same depth (what llama-bench's tg does): their ratio is the stream's own cost,
+//     whatever the machine's speed does over the run; and the note's decode time
+//     inside the stream;
 //   - the process's resident memory against the file and the context's cache;
 //
 // and, side by side, llama.cpp's own figures for the same file from llama-bench (pp of
@@ -20,7 +24,7 @@
 // the physical limit. The weights are random, so the note is gibberish, but every
 // weight is read and every token costs what the real model's does.
 //
-//   generation_real_size_bench --llama-bench PATH [--tokens N] [--cache DIR]
+//   generation_real_size_bench --llama-bench PATH [--tokens N] [--rounds N] [--cache DIR]
 //
 // Threading: the main thread does everything but the service, which runs the
 // /generate request on its connection's thread while the main thread reads the
@@ -63,6 +67,7 @@ constexpr const char* MODEL_FILE = "gemma4-e4b-shape-random-Q4_K_M-r2.gguf";
 struct Options {
     std::string llama_bench;
     int tokens = 64;
+    int rounds = 3;  // of the stream and the plain decode loop, in turns
     fs::path cache;
 };
 
@@ -84,6 +89,8 @@ Options read_options(int argc, char** argv) {
             options.llama_bench = value;
         } else if (name == "--tokens") {
             options.tokens = std::max(8, std::atoi(value.c_str()));
+        } else if (name == "--rounds") {
+            options.rounds = std::max(1, std::atoi(value.c_str()));
         } else if (name == "--cache") {
             options.cache = fs::absolute(value);
         } else {
@@ -239,6 +246,26 @@ void print_table(const std::vector<Row>& rows) {
     for (const Row& row : rows) line(row);
 }
 
+// llama.cpp's own token rate at the stream's depth, as llama-bench's tg measures it:
+// the note's prompt is read as a note reads it, then `tokens` tokens are decoded
+// one at a time with nothing around llama_decode. Tokens per second after the
+// first, like the stream's rate.
+double plain_decode_rate(ModelInstance& instance, const std::string& user, llama_token token, int tokens) {
+    std::lock_guard lock(instance.completion_lock);
+    SamplingSettings settings;
+    settings.seed = 1;
+    Completion completion(instance, SYSTEM, user, settings);
+    completion.start();
+    llama_context* context = instance.context.get();
+    Clock::time_point first;
+    for (int i = 0; i < tokens; ++i) {
+        if (llama_decode(context, llama_batch_get_one(&token, 1)) != 0) throw std::runtime_error("the plain decode loop failed");
+        instance.cached_tokens.push_back(token);  // the cache holds what was decoded, as a completion keeps it
+        if (i == 0) first = Clock::now();
+    }
+    return (tokens - 1) / seconds_between(first, Clock::now());
+}
+
 std::string verdict(bool met, const std::string& target) { return target + (met ? " met" : " MISSED"); }
 
 int run_bench(const Options& options) {
@@ -251,6 +278,7 @@ int run_bench(const Options& options) {
     ScratchHome home;
     setenv("HOME", home.path().c_str(), 1);
     double load_s = 0, cold_s = 0, warm_up_s = 0, warm_up_file_s = 0, warm_s = 0, restart_s = 0, streamed = 0;
+    double plain_loop = 0, paired_ratio = 0, inside_decode_ms = 0;
     double rss_mib = 0, peak_mib = 0, outside_ms = 0, chain_outside_ms = 0;
     std::uintmax_t state_bytes = 0;
     FirstToken cold, warm, after_restart;
@@ -325,14 +353,16 @@ int run_bench(const Options& options) {
             (sampler == Sampler::Nucleus ? outside_ms : chain_outside_ms) = per_token_ms;
         }
 
-        progress(BENCH, "a note of " + std::to_string(options.tokens) + " tokens streamed through /generate");
         // The random model must neither end its note early nor write special tokens
         // (it would repeat the last one of the prompt): every token shows as text.
         std::vector<llama_logit_bias> bias;
+        llama_token text_token = LLAMA_TOKEN_NULL;
         for (llama_token token = 0; token < llama_vocab_n_tokens(vocab); ++token) {
             const auto attributes = llama_vocab_get_attr(vocab, token);
             if (llama_vocab_is_eog(vocab, token) || (attributes & (LLAMA_TOKEN_ATTR_CONTROL | LLAMA_TOKEN_ATTR_USER_DEFINED))) {
                 bias.push_back({token, -1000.0f});
+            } else if (text_token == LLAMA_TOKEN_NULL && (attributes & LLAMA_TOKEN_ATTR_NORMAL)) {
+                text_token = token;
             }
         }
         set_generation_logit_bias(bias);
@@ -341,8 +371,24 @@ int run_bench(const Options& options) {
         App app((home.path() / "templates").string(), (home.path() / "static").string());
         app.route("POST", "/generate", generate);
         const int port = app.start_in_background();
-        note = streamed_note(port, "/generate", record.dump());
-        streamed = rate(note);
+        // The stream and the plain loop in turns: the machine's speed drifts by a tenth
+        // over minutes, so each ratio compares two measures taken a minute apart.
+        std::vector<double> stream_rates, loop_rates, ratios, decode_ms;
+        for (int round = 1; round <= options.rounds; ++round) {
+            progress(BENCH, "round " + std::to_string(round) + " of " + std::to_string(options.rounds) + ": a note of " +
+                                std::to_string(options.tokens) + " tokens streamed through /generate, then a plain decode loop");
+            note = streamed_note(port, "/generate", record.dump());
+            const NoteDecodeTime inside = last_note_decode_time();
+            // The last token sampled is never decoded: the others were, one each.
+            if (inside.tokens > 1) decode_ms.push_back(std::chrono::duration<double, std::milli>(inside.decode).count() / (inside.tokens - 1));
+            stream_rates.push_back(rate(note));
+            loop_rates.push_back(plain_decode_rate(*instance, user, text_token, options.tokens));
+            ratios.push_back(stream_rates.back() / loop_rates.back());
+        }
+        streamed = median(stream_rates);
+        plain_loop = median(loop_rates);
+        paired_ratio = median(ratios);
+        inside_decode_ms = median(decode_ms);
         rss_mib = status_mib("VmRSS");
         peak_mib = status_mib("VmHWM");
         app.stop();
@@ -396,7 +442,8 @@ int run_bench(const Options& options) {
                 model.string().c_str(), file_mib);
     std::printf("  prompt:  the worked example, %d tokens; %d of them (the system part) restored when warm\n",
                 cold.prompt_tokens, warm.reused_tokens);
-    std::printf("  note:    %d tokens streamed, %d token events\n", options.tokens, note.events);
+    std::printf("  note:    %d tokens streamed, %d token events; %d rounds of the stream and a plain decode loop\n",
+                options.tokens, note.events, options.rounds);
     std::printf("  threads: %d of %u processors; load average %s at the start, %s at the end\n\n", threads,
                 std::thread::hardware_concurrency(), load_at_start.c_str(), load_average().c_str());
     print_table({
@@ -416,6 +463,9 @@ int run_bench(const Options& options) {
          verdict(stream_ratio_system >= 0.95, ">= 0.95")},
         {"", "", tg_name + " @ d" + std::to_string(cold.prompt_tokens) + ": " + number(tg, 2), number(stream_ratio, 3),
          verdict(stream_ratio >= 0.95, ">= 0.95")},
+        {"", "", "plain decode loop, in turns: " + number(plain_loop, 2), number(paired_ratio, 3),
+         verdict(paired_ratio >= 0.95, ">= 0.95")},
+        {"per token in the stream (ms)", number(1e3 / streamed, 1), "its llama_decode: " + number(inside_decode_ms, 1), "", ""},
         {"per token outside decode (ms)", number(outside_ms, 1), "llama.cpp's sampler: " + number(chain_outside_ms, 1) + " ms",
          number(outside_ms / chain_outside_ms, 3), ""},
         {"resident memory, peak (MiB)", number(peak_mib, 0), "file " + number(file_mib, 0) + " + cache " + number(cache_mib, 0),
@@ -426,7 +476,9 @@ int run_bench(const Options& options) {
                 "first token (the warm-up restoring the state file, then the note's own part).\n",
                 static_cast<double>(state_bytes) / 1048576.0);
     std::printf("The warm ratio is to the cold first token. The cache is the key/value cache llama.cpp allocates\n"
-                "for the 8192-token context. llama-bench ran once each, without warm-up runs. The whole run took %.0f s.\n",
+                "for the 8192-token context. llama-bench ran once each, without warm-up runs. The stream's rate and the\n"
+                "plain loop's are medians of the rounds; their ratio is the median of each round's ratio.\n"
+                "The whole run took %.0f s.\n",
                 seconds_between(bench_begin, Clock::now()));
     return 0;
 }
