@@ -11,6 +11,10 @@ import { clauseAt, clausesOf, contextOf, digitsForWords, isCurrent } from './con
 
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
+// Where a global scan goes on after an empty match at `at`: one character on,
+// or past a whole surrogate pair when the pattern reads code points.
+const nextIndex = (text, at, unicode) => at + (unicode && text.codePointAt(at) > 0xffff ? 2 : 1);
+
 // Many patterns read together: `entries` are [{ owner, pattern, quick }] with
 // global patterns and, if given, a quick test a text must pass for the
 // pattern to run; the result finds every match with its owner ([{ owner, start,
@@ -24,8 +28,12 @@ export function scannerOf(entries, { overlapping = false } = {}) {
     const all = [];
     for (const { owner, pattern, quick } of list) {
       if (quick && !quick.test(text)) continue;
+      // exec in a loop rather than matchAll, which copies the pattern on every call.
       pattern.lastIndex = 0;
-      for (const match of text.matchAll(pattern)) all.push({ owner, start: match.index, end: match.index + match[0].length, text: match[0] });
+      for (let match = pattern.exec(text); match !== null; match = pattern.exec(text)) {
+        all.push({ owner, start: match.index, end: match.index + match[0].length, text: match[0] });
+        if (match[0] === '') pattern.lastIndex = nextIndex(text, pattern.lastIndex, pattern.unicode);
+      }
     }
     if (all.length < 2 || overlapping) return all;
     all.sort((a, b) => (b.end - b.start) - (a.end - a.start));
