@@ -7,13 +7,9 @@
 // statement they cannot place with confidence is not read at all. Pure; no DOM.
 
 import { INSTRUMENTS, INTERVENTIONS } from './catalog.mjs';
-import { clauseAt, clausesOf, contextOf, digitsForWords, isCurrent } from './context.mjs';
+import { clauseAt, clausesOf, contextOf, digitsForWords, isCurrent, matchesOf } from './context.mjs';
 
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-
-// Where a global scan goes on after an empty match at `at`: one character on,
-// or past a whole surrogate pair when the pattern reads code points.
-const nextIndex = (text, at, unicode) => at + (unicode && text.codePointAt(at) > 0xffff ? 2 : 1);
 
 // Many patterns read together: `entries` are [{ owner, pattern, quick }] with
 // global patterns and, if given, a quick test a text must pass for the
@@ -28,12 +24,7 @@ export function scannerOf(entries, { overlapping = false } = {}) {
     const all = [];
     for (const { owner, pattern, quick } of list) {
       if (quick && !quick.test(text)) continue;
-      // exec in a loop rather than matchAll, which copies the pattern on every call.
-      pattern.lastIndex = 0;
-      for (let match = pattern.exec(text); match !== null; match = pattern.exec(text)) {
-        all.push({ owner, start: match.index, end: match.index + match[0].length, text: match[0] });
-        if (match[0] === '') pattern.lastIndex = nextIndex(text, pattern.lastIndex, pattern.unicode);
-      }
+      for (const match of matchesOf(pattern, text)) all.push({ owner, start: match.index, end: match.index + match[0].length, text: match[0] });
     }
     if (all.length < 2 || overlapping) return all;
     all.sort((a, b) => (b.end - b.start) - (a.end - a.start));
@@ -225,7 +216,7 @@ const NOT_A_MEASURE = /^(?:Body Mass|Crisis|Safety|Suicide and Crisis)/i;
 export function measureTitles(text) {
   const titles = [];
   if (!/Scale|Inventory|Questionnaire|Index|Checklist|Screen|Tool|Test|Measure|Survey|Schedule|Interview/.test(text)) return titles;
-  for (const match of String(text).matchAll(TITLE)) {
+  for (const match of matchesOf(TITLE, String(text))) {
     const title = match[1].replace(/^(?:(?:of|for|and|the|in|on|The|A|An|His|Her|Their|On|In)\s+)+/, '').trim();
     if (title.split(/\s+/).length < 2 || NOT_A_MEASURE.test(title)) continue;
     // A "Tool" is a measure only with a figure given for it ("Opioid Risk Tool today = 8").
@@ -266,7 +257,7 @@ export function scoredAbbreviations(sourceText, { own = false } = {}) {
   if (!/\d/.test(text)) return found;
   const patterns = [own ? SCORED_AFTER_OWN : SCORED_AFTER, SCORED_BEFORE, ...(/[A-Z][-‐‑]\d/.test(text) ? [SCORED_SUBSCALE] : [])];
   for (const pattern of patterns) {
-    for (const match of text.matchAll(pattern)) {
+    for (const match of matchesOf(pattern, text)) {
       const name = match[1];
       const letters = name.replace(/[^A-Za-z]/g, '');
       if (NOT_A_MEASURE_NAME.has(name.split(/[-‐‑]/)[0].toUpperCase()) || NOT_A_MEASURE_NAME.has(letters.toUpperCase())) continue;
@@ -333,7 +324,7 @@ function candidateScores(text) {
   const numbers = [];
   const earlier = EARLIER_RUN.exec(text);
   const earlierFrom = earlier && !TODAY_AFTER.test(text.slice(earlier.index)) ? earlier.index : Infinity;
-  for (const match of text.matchAll(NUMBER)) {
+  for (const match of matchesOf(NUMBER, text)) {
     if (match.index > earlierFrom && numbers.length > 0) break;
     const before = text.slice(Math.max(0, match.index - 24), match.index);
     const after = text.slice(match.index + match[1].length, match.index + match[0].length + 40);
@@ -421,8 +412,7 @@ export function instrumentMentions(sourceText, instruments) {
   const hits = [];
   for (const instrument of candidates) {
     for (const pattern of instrument.patterns) {
-      pattern.lastIndex = 0;
-      for (const match of text.matchAll(pattern)) hits.push({ name: instrument.name, known: instrument.known, start: match.index, end: match.index + match[0].length });
+      for (const match of matchesOf(pattern, text)) hits.push({ name: instrument.name, known: instrument.known, start: match.index, end: match.index + match[0].length });
     }
   }
   hits.sort((a, b) => (b.end - b.start) - (a.end - a.start));
@@ -560,7 +550,7 @@ export function statedDurations(sourceText) {
   const text = hoursInWords(digitsForWords(sourceText));
   const clauses = clausesOf(text);
   for (const pattern of DURATION_PATTERNS) {
-    for (const match of text.matchAll(pattern)) {
+    for (const match of matchesOf(pattern, text)) {
       if (ACTIVITY.test(match.groups.between || '') || PER_DAY.test(text.slice(match.index + match[0].length))) continue;
       if (PRACTISED_BEFORE.test(text.slice(Math.max(0, match.index - 40), match.index)) || PRACTISED_AFTER.test(text.slice(match.index + match[0].length, match.index + match[0].length + 40))) continue;
       // The context is read from the figure, so that a time or another
@@ -582,7 +572,7 @@ export function statedDurations(sourceText) {
   // individual") names the session by itself.
   const sessionLine = SESSION_LINE.test(text) || LENGTH_ALONE.test(text);
   if (sessionLine || /^[\s*•·–-]*\d/.test(text)) {
-    for (const match of text.matchAll(BARE_DURATION)) {
+    for (const match of matchesOf(BARE_DURATION, text)) {
       if (match.groups.today && match.groups.alone === undefined) continue;
       if (!sessionLine && (match.groups.alone === undefined || !match.groups.kind)) continue;
       const chunk = text.slice(0, match.index).split(/[,;(]/).at(-1);
@@ -675,7 +665,7 @@ export function copiedDiagnoses(sourceText, diagnosisEntries) {
   // A diagnosis inside a measure's title ("Panic Disorder Severity Scale") is no copy of it.
   let text = sourceText;
   for (const { start, end } of measureTitles(sourceText)) text = text.slice(0, start) + ' '.repeat(end - start) + text.slice(end);
-  const codes = new Set([...text.matchAll(ICD_CODE)].map((match) => match[0]));
+  const codes = new Set(matchesOf(ICD_CODE, text).map((match) => match[0]));
   const names = [];
   for (const entry of diagnosisEntries) {
     const { code, name } = partsOfEntry(entry);
@@ -890,7 +880,7 @@ function readRiskStatements(text) {
     if (!denied && !narrowed) {
       const before = masked.slice(Math.max(0, start - RISK_WINDOW), start);
       let last = null;
-      for (const match of before.matchAll(DENIAL_BEFORE)) {
+      for (const match of matchesOf(DENIAL_BEFORE, before)) {
         if (DENIAL_BRIDGE.test(before.slice(match.index + match[0].length))) { last = match; break; }
       }
       denied = last !== null;
@@ -931,7 +921,7 @@ export function deniedFacets(sentence) {
   const text = String(sentence ?? '');
   const facets = [];
   if (!/intent|plan|means|access/i.test(text)) return facets;
-  for (const match of text.matchAll(FACET_DENIAL)) {
+  for (const match of matchesOf(FACET_DENIAL, text)) {
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
     const named = /homicidal|to harm others/i.test(match[0]) ? 'hi' : /suicidal|for suicide/i.test(match[0]) ? 'si' : null;
     const kind = named || (near.length > 0 ? near.at(-1).kind : 'si');
@@ -939,12 +929,12 @@ export function deniedFacets(sentence) {
       if (new RegExp(`\\b${facet}`, 'i').test(match[1])) facets.push({ facet, kind, start: match.index, end: match.index + match[0].length });
     }
   }
-  for (const match of text.matchAll(MEANS_DENIAL)) {
+  for (const match of matchesOf(MEANS_DENIAL, text)) {
     if (facets.some((other) => other.facet === 'means' && other.start <= match.index && other.end > match.index)) continue;
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
     facets.push({ facet: 'means', kind: near.length > 0 ? near.at(-1).kind : 'si', start: match.index, end: match.index + match[0].length });
   }
-  for (const match of text.matchAll(FACET_LABEL_DENIAL)) {
+  for (const match of matchesOf(FACET_LABEL_DENIAL, text)) {
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index));
     const facet = ['intent', 'plan', 'means'].find((name) => match[1].toLowerCase().startsWith(name));
     // "Plan: no changes" is the treatment plan unless a risk word stands before it.
@@ -984,7 +974,7 @@ export function affirmedFacets(sentence) {
   if (/thought|think|consider/i.test(text)) patterns.push(METHOD_THOUGHT);
   if (/pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol/i.test(text)) patterns.push(MEANS_KEPT);
   for (const pattern of patterns) {
-    for (const match of text.matchAll(pattern)) {
+    for (const match of matchesOf(pattern, text)) {
       if (facets.some((other) => other.start === match.index)) continue;
       // A denial reaches the facet unless a contrast stands between: "denies
       // plan but admits some intent to act".

@@ -5,7 +5,26 @@
 // ("at intake", "last month", "a history of"), hypothetical or planned ("will",
 // "next session", "may benefit from", "consider"), or about someone other than
 // the client ("his psychiatrist", "her mother"). Every look-around is bounded,
-// so reading a note takes time in proportion to its length. Pure; no DOM.
+// so reading a note takes time in proportion to its length. The readers of
+// the other modules collect a pattern's matches here too (matchesOf). Pure; no DOM.
+
+// ----- Matches -----
+
+// Every match of the global `pattern` in `text` from its start, as matchAll
+// gives them. matchAll copies the pattern on every call, which on a short
+// sentence costs more than the reading itself; exec reads in place and leaves
+// lastIndex at 0 once the text is read.
+export function matchesOf(pattern, text) {
+  const matches = [];
+  pattern.lastIndex = 0;
+  for (let match = pattern.exec(text); match !== null; match = pattern.exec(text)) {
+    matches.push(match);
+    // After an empty match the scan goes on one character, or one code point
+    // where the pattern reads code points.
+    if (match[0] === '') pattern.lastIndex += (pattern.unicode || pattern.unicodeSets) && text.codePointAt(pattern.lastIndex) > 0xffff ? 2 : 1;
+  }
+  return matches;
+}
 
 // ----- Clauses -----
 
@@ -23,7 +42,7 @@ export function clausesOf(sentence) {
   const clauses = [];
   if (!MAY_BREAK.test(text)) return [{ start: 0, end: text.length, text }];
   let from = 0;
-  for (const match of text.matchAll(CLAUSE_BREAK)) {
+  for (const match of matchesOf(CLAUSE_BREAK, text)) {
     if (match.index > from) clauses.push({ start: from, end: match.index, text: text.slice(from, match.index) });
     from = match.index + match[0].length;
   }
@@ -125,7 +144,7 @@ function inScope(before, trigger, termination) {
   if (!trigger.test(before)) return false;
   if (!globals.has(trigger)) globals.set(trigger, new RegExp(trigger.source, `${trigger.flags}g`));
   let last = null;
-  for (const match of before.matchAll(globals.get(trigger))) last = match;
+  for (const match of matchesOf(globals.get(trigger), before)) last = match;
   if (!last) return false;
   return !termination.test(before.slice(last.index + last[0].length));
 }

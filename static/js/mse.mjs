@@ -6,7 +6,7 @@
 // ("low", "anxious") is never read as a finding. Pure; no DOM.
 
 import { PRACTICE_WORDS, scannerOf } from './claims.mjs';
-import { contextOf, isCurrent } from './context.mjs';
+import { contextOf, isCurrent, matchesOf } from './context.mjs';
 
 // Words of degree that may open a finding: "concentration mildly impaired".
 const DEGREE = '(?:mildly|moderately|severely|slightly|somewhat|markedly|grossly|very|fairly|partially|quite)';
@@ -270,7 +270,7 @@ function modifierStart(text, group, floor) {
 function clausesOf(sentence) {
   const clauses = [];
   let from = 0;
-  for (const match of sentence.matchAll(CLAUSE_BREAK)) {
+  for (const match of matchesOf(CLAUSE_BREAK, sentence)) {
     clauses.push({ start: from, text: sentence.slice(from, match.index) });
     from = match.index + match[0].length;
   }
@@ -353,7 +353,7 @@ export function mseFindings(sentence) {
     }
     for (const domain of SELF_NAMED) {
       if (!domain.selfQuick.test(text)) continue;
-      for (const match of text.matchAll(domain.selfRegex)) {
+      for (const match of matchesOf(domain.selfRegex, text)) {
         const before = text.slice(Math.max(0, match.index - REACH), match.index);
         // What the client perceives is a finding even as the client tells it,
         // unless it is told as past.

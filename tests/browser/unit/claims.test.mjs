@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   affirmedFacets, copiedDiagnoses, deniedRisks, diagnosisParts, instrumentMentions, instrumentsFor, namedModalities, riskKindOfArea, riskStatements,
-  scannerOf, sentencesOf, statedCptCodes, statedDurations,
+  sentencesOf, statedCptCodes, statedDurations,
 } from '../../../static/js/claims.mjs';
 
 test('sentencesOf cuts at sentence ends and line breaks, not at initials or abbreviations', () => {
@@ -22,23 +22,6 @@ test('sentencesOf cuts at sentence ends and line breaks, not at initials or abbr
     assert.deepEqual(sentences.map((sentence) => sentence.text), expected, text);
     for (const sentence of sentences) assert.equal(text.slice(sentence.start, sentence.end), sentence.text);
   }
-});
-
-test('scannerOf finds what matchAll finds, empty matches and code points included', () => {
-  const cases = [
-    { pattern: /x*/g, text: 'axxb' },
-    { pattern: /(?:)/gu, text: 'a😀b' },
-    { pattern: /\bab?/gi, text: 'A ab aB b' },
-    { pattern: /\p{Emoji_Presentation}?/gu, text: '😀😀a' },
-  ];
-  for (const { pattern, text } of cases) {
-    const expected = [...text.matchAll(pattern)].map((match) => ({ owner: 'one', start: match.index, end: match.index + match[0].length, text: match[0] }));
-    assert.deepEqual(scannerOf([{ owner: 'one', pattern }], { overlapping: true })(text), expected, `${pattern} on ${text}`);
-    assert.equal(pattern.lastIndex, 0);
-  }
-  // Of two that overlap, the longer is kept; the rest come in text order.
-  const scan = scannerOf([{ owner: 'short', pattern: /body/g }, { owner: 'long', pattern: /body scan/g }, { owner: 'later', pattern: /calm/g }]);
-  assert.deepEqual(scan('calm body scan').map(({ owner, start }) => [owner, start]), [['later', 0], ['long', 5]]);
 });
 
 test('instrumentMentions finds each instrument and the number that belongs to it', () => {

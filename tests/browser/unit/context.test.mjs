@@ -3,7 +3,20 @@
 // someone else, with the words that end a trigger's reach.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clausesOf, contextOf, digitsForWords } from '../../../static/js/context.mjs';
+import { clausesOf, contextOf, digitsForWords, matchesOf } from '../../../static/js/context.mjs';
+
+test('matchesOf finds what matchAll finds, empty matches and code points included', () => {
+  const cases = [
+    { pattern: /x*/g, text: 'axxb' },
+    { pattern: /(?:)/gu, text: 'a😀b' },
+    { pattern: /\p{Emoji_Presentation}?/gu, text: '😀😀a' },
+    { pattern: /\b(a)(?<rest>b?)/gi, text: 'A ab aB b' },
+  ];
+  for (const { pattern, text } of cases) {
+    assert.deepEqual(matchesOf(pattern, text), [...text.matchAll(pattern)], `${pattern} on ${text}`);
+    assert.equal(pattern.lastIndex, 0);
+  }
+});
 
 test('clausesOf cuts at semicolons, dashes and words of contrast, not inside a list', () => {
   const cases = [
