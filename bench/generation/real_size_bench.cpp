@@ -50,6 +50,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -67,7 +68,7 @@ constexpr const char* MODEL_FILE = "gemma4-e4b-shape-random-Q4_K_M-r2.gguf";
 struct Options {
     std::string llama_bench;
     int tokens = 64;
-    int rounds = 3;  // of the stream and the plain decode loop, in turns
+    int rounds = 4;  // of the stream and the plain decode loop, in turns
     fs::path cache;
 };
 
@@ -247,18 +248,22 @@ void print_table(const std::vector<Row>& rows) {
 }
 
 // llama.cpp's own token rate at the stream's depth, as llama-bench's tg measures it:
-// the note's prompt is read as a note reads it, then `tokens` tokens are decoded
-// one at a time with nothing around llama_decode. Tokens per second after the
-// first, like the stream's rate.
-double plain_decode_rate(ModelInstance& instance, const std::string& user, llama_token token, int tokens) {
+// the note's prompt is read as a note reads it, then `tokens` tokens drawn at
+// random from the vocabulary (as llama-bench draws them) are decoded one at a time
+// with nothing around llama_decode. Tokens per second after the first, like the
+// stream's rate.
+double plain_decode_rate(ModelInstance& instance, const std::string& user, int tokens) {
     std::lock_guard lock(instance.completion_lock);
     SamplingSettings settings;
     settings.seed = 1;
     Completion completion(instance, SYSTEM, user, settings);
     completion.start();
     llama_context* context = instance.context.get();
+    std::mt19937 draw(static_cast<std::uint32_t>(instance.cached_tokens.size()));
+    std::uniform_int_distribution<llama_token> any_token(0, llama_vocab_n_tokens(llama_model_get_vocab(instance.model.get())) - 1);
     Clock::time_point first;
     for (int i = 0; i < tokens; ++i) {
+        llama_token token = any_token(draw);
         if (llama_decode(context, llama_batch_get_one(&token, 1)) != 0) throw std::runtime_error("the plain decode loop failed");
         instance.cached_tokens.push_back(token);  // the cache holds what was decoded, as a completion keeps it
         if (i == 0) first = Clock::now();
@@ -279,6 +284,7 @@ int run_bench(const Options& options) {
     setenv("HOME", home.path().c_str(), 1);
     double load_s = 0, cold_s = 0, warm_up_s = 0, warm_up_file_s = 0, warm_s = 0, restart_s = 0, streamed = 0;
     double plain_loop = 0, paired_ratio = 0, inside_decode_ms = 0;
+    std::string rounds_text;
     double rss_mib = 0, peak_mib = 0, outside_ms = 0, chain_outside_ms = 0;
     std::uintmax_t state_bytes = 0;
     FirstToken cold, warm, after_restart;
@@ -356,13 +362,10 @@ int run_bench(const Options& options) {
         // The random model must neither end its note early nor write special tokens
         // (it would repeat the last one of the prompt): every token shows as text.
         std::vector<llama_logit_bias> bias;
-        llama_token text_token = LLAMA_TOKEN_NULL;
         for (llama_token token = 0; token < llama_vocab_n_tokens(vocab); ++token) {
             const auto attributes = llama_vocab_get_attr(vocab, token);
             if (llama_vocab_is_eog(vocab, token) || (attributes & (LLAMA_TOKEN_ATTR_CONTROL | LLAMA_TOKEN_ATTR_USER_DEFINED))) {
                 bias.push_back({token, -1000.0f});
-            } else if (text_token == LLAMA_TOKEN_NULL && (attributes & LLAMA_TOKEN_ATTR_NORMAL)) {
-                text_token = token;
             }
         }
         set_generation_logit_bias(bias);
@@ -371,19 +374,28 @@ int run_bench(const Options& options) {
         App app((home.path() / "templates").string(), (home.path() / "static").string());
         app.route("POST", "/generate", generate);
         const int port = app.start_in_background();
-        // The stream and the plain loop in turns: the machine's speed drifts by a tenth
-        // over minutes, so each ratio compares two measures taken a minute apart.
+        // The stream and the plain loop in turns, the first of each round alternating
+        // (stream first, then the loop first, ...): the machine's speed drifts by a
+        // tenth over minutes, so each ratio compares two measures taken a minute apart,
+        // and a steady drift favours neither.
         std::vector<double> stream_rates, loop_rates, ratios, decode_ms;
         for (int round = 1; round <= options.rounds; ++round) {
             progress(BENCH, "round " + std::to_string(round) + " of " + std::to_string(options.rounds) + ": a note of " +
-                                std::to_string(options.tokens) + " tokens streamed through /generate, then a plain decode loop");
+                                std::to_string(options.tokens) + " tokens streamed through /generate, and a plain decode loop");
+            double loop_rate = 0;
+            if (round % 2 == 0) loop_rate = plain_decode_rate(*instance, user, options.tokens);
             note = streamed_note(port, "/generate", record.dump());
             const NoteDecodeTime inside = last_note_decode_time();
+            if (round % 2 == 1) loop_rate = plain_decode_rate(*instance, user, options.tokens);
             // The last token sampled is never decoded: the others were, one each.
-            if (inside.tokens > 1) decode_ms.push_back(std::chrono::duration<double, std::milli>(inside.decode).count() / (inside.tokens - 1));
+            decode_ms.push_back(std::chrono::duration<double, std::milli>(inside.decode).count() /
+                                static_cast<double>(std::max<std::size_t>(1, inside.tokens - 1)));
             stream_rates.push_back(rate(note));
-            loop_rates.push_back(plain_decode_rate(*instance, user, text_token, options.tokens));
+            loop_rates.push_back(loop_rate);
             ratios.push_back(stream_rates.back() / loop_rates.back());
+            rounds_text += "  round " + std::to_string(round) + (round % 2 ? " (stream first)" : " (loop first)  ") +
+                           ": stream " + number(stream_rates.back(), 3) + " tokens/s (llama_decode " + number(decode_ms.back(), 1) +
+                           " ms a token), plain loop " + number(loop_rate, 3) + " tokens/s, ratio " + number(ratios.back(), 3) + "\n";
         }
         streamed = median(stream_rates);
         plain_loop = median(loop_rates);
@@ -477,9 +489,9 @@ int run_bench(const Options& options) {
                 static_cast<double>(state_bytes) / 1048576.0);
     std::printf("The warm ratio is to the cold first token. The cache is the key/value cache llama.cpp allocates\n"
                 "for the 8192-token context. llama-bench ran once each, without warm-up runs. The stream's rate and the\n"
-                "plain loop's are medians of the rounds; their ratio is the median of each round's ratio.\n"
+                "plain loop's are medians of the rounds; their ratio is the median of each round's ratio:\n%s"
                 "The whole run took %.0f s.\n",
-                seconds_between(bench_begin, Clock::now()));
+                rounds_text.c_str(), seconds_between(bench_begin, Clock::now()));
     return 0;
 }
 
