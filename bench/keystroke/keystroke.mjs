@@ -174,6 +174,32 @@ async function typeAndMeasure(page, cdp, id, keys, paceMs) {
   }), lastKeyAt);
 }
 
+// Types in a text area alone on a page of its own, styled like the section.
+async function typeInBareTextarea(page, text) {
+  const style = await page.locator('#section-s').evaluate((input) => {
+    const computed = getComputedStyle(input);
+    return ['width', 'font', 'line-height', 'padding', 'border', 'box-sizing', 'letter-spacing', 'white-space']
+      .map((property) => `${property}: ${computed.getPropertyValue(property)}`).join('; ');
+  });
+  const bare = await page.context().newPage();
+  try {
+    await bare.setViewportSize(page.viewportSize());
+    await bare.setContent('<!doctype html><meta charset="utf-8"><textarea id="bare"></textarea>');
+    await bare.locator('#bare').evaluate((input, [css, value]) => {
+      input.style.cssText = `${css}; field-sizing: content; resize: none`;
+      input.value = value;
+    }, [style, text]);
+    const cdp = await bare.context().newCDPSession(bare);
+    try {
+      return await typeAndMeasure(bare, cdp, 'bare', KEYS, 120);
+    } finally {
+      await cdp.detach();
+    }
+  } finally {
+    await bare.close();
+  }
+}
+
 const percentile = (values, p) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
@@ -211,6 +237,10 @@ async function main() {
       // but the form's summary.
       await page.locator('#notes').fill(sections.s);
       rows.push(rowOf('plain field', `(${wordCount({ s: sections.s })})`, 'fast 120 ms', await typeAndMeasure(page, cdp, 'notes', KEYS, 120)));
+      // The floor: the same text in a text area alone on a page of its own, as wide
+      // and in the same type as the section, growing with its text as the section
+      // does. What the browser spends here, any page with a text area spends.
+      rows.push(rowOf('bare textarea', `(${wordCount({ s: sections.s })})`, 'fast 120 ms', await typeInBareTextarea(page, sections.s)));
     }
     await cdp.detach();
     if (session.errors.length > 0) throw new Error(`the page raised errors: ${session.errors.join('; ')}`);
@@ -235,6 +265,7 @@ async function main() {
     'script: from the key event to the end of its input handlers, the browser\'s own editing included; page js: the page\'s input handlers alone;',
     'render: style, layout and paint of the next frame; key work = script + render, against the target.',
     'checks: the longest task on the page\'s thread after typing paused, the checks having run in a worker (<50: no long task). Plain field: the same text, no checks.',
+    'Bare textarea: the same text in a text area alone on a blank page, as wide, in the same type and growing with its text: the browser\'s own floor.',
   ].join('\n'));
   process.exitCode = missed ? 1 : 0;
 }
