@@ -13,8 +13,10 @@
 // Every match of the global `pattern` in `text` from its start, as matchAll
 // gives them. matchAll copies the pattern on every call, which on a short
 // sentence costs more than the reading itself; exec reads in place and leaves
-// lastIndex at 0 once the text is read.
+// lastIndex at 0 once the text is read. Like matchAll, it refuses a pattern
+// without the global flag, on which exec would find the first match forever.
 export function matchesOf(pattern, text) {
+  if (!pattern.global) throw new TypeError(`matchesOf needs a global pattern, not ${pattern}`);
   const matches = [];
   pattern.lastIndex = 0;
   for (let match = pattern.exec(text); match !== null; match = pattern.exec(text)) {

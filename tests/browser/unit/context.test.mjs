@@ -16,6 +16,7 @@ test('matchesOf finds what matchAll finds, empty matches and code points include
     assert.deepEqual(matchesOf(pattern, text), [...text.matchAll(pattern)], `${pattern} on ${text}`);
     assert.equal(pattern.lastIndex, 0);
   }
+  assert.throws(() => matchesOf(/x*/, 'axxb'), TypeError);
 });
 
 test('clausesOf cuts at semicolons, dashes and words of contrast, not inside a list', () => {
