@@ -235,14 +235,14 @@ void warm_in_background(std::shared_ptr<ModelInstance> instance) {
 
 void set_generation_seed(std::uint32_t seed) { g_seed = seed; }
 void set_generation_token_limit(int limit) { g_token_limit = limit; }
-NoteDecodeTime last_note_decode_time() {
-    std::lock_guard hold(g_last_decode_lock);
-    return g_last_decode;
-}
-
 void set_generation_logit_bias(std::vector<llama_logit_bias> bias) {
     std::lock_guard lock(g_logit_bias_lock);
     g_logit_bias = std::move(bias);
+}
+
+NoteDecodeTime last_note_decode_time() {
+    std::lock_guard hold(g_last_decode_lock);
+    return g_last_decode;
 }
 
 }  // namespace quillmere

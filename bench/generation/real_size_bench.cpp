@@ -389,7 +389,7 @@ int run_bench(const Options& options) {
             if (round % 2 == 1) loop_rate = plain_decode_rate(*instance, user, options.tokens);
             // The last token sampled is never decoded: the others were, one each.
             decode_ms.push_back(std::chrono::duration<double, std::milli>(inside.decode).count() /
-                                static_cast<double>(std::max<std::size_t>(1, inside.tokens - 1)));
+                                static_cast<double>(std::max<std::size_t>(2, inside.tokens) - 1));
             stream_rates.push_back(rate(note));
             loop_rates.push_back(loop_rate);
             ratios.push_back(stream_rates.back() / loop_rates.back());

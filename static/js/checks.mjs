@@ -11,7 +11,7 @@ import {
   isTechnique, namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
-import { clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent } from './context.mjs';
+import { clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent, isCurrentContext } from './context.mjs';
 import { axisGroups, conflictingFinding, domainOfKey, listedFindings, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
 
@@ -299,10 +299,7 @@ export function scoreFlags(record, sections) {
       return contextOf(clause.text, start - clause.start, Math.min(clause.text.length, end - clause.start));
     };
     // Today's, and the client's; or today's whoever answered it.
-    const current = (start, end) => {
-      const context = contextAt(start, end);
-      return !context.historical && !context.hypothetical && !context.other;
-    };
+    const current = (start, end) => isCurrentContext(contextAt(start, end));
     const currentButWho = (start, end) => {
       const context = contextAt(start, end);
       return !context.historical && !context.hypothetical;

@@ -159,6 +159,8 @@ export function earlierBefore(clause, start) {
 
 // Whether a statement is about this session and this client, as it stands.
 export function isCurrent(clause, start, end) {
-  const context = contextOf(clause, start, end);
-  return !context.historical && !context.hypothetical && !context.other;
+  return isCurrentContext(contextOf(clause, start, end));
 }
+
+// Whether a context read by contextOf is of this session and the client's own.
+export const isCurrentContext = (context) => !context.historical && !context.hypothetical && !context.other;
