@@ -191,16 +191,29 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
   assert.equal(await page.locator('#cpt-hint').isVisible(), false, 'CPT 90834 fits 50 minutes');
   await shot('form-filled');
 
-  await recordStreamLengths();
-  await page.locator('#notes').focus();
-  await withThrottle(3000, async () => {
-    await page.keyboard.press('Control+Enter');
-    await waitFor(() => page.locator('#generate-button').isDisabled(), { what: 'Generate to be disabled' });
-    assert.equal(await page.locator('#stop-button').isVisible(), true);
-    await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0, { timeout: 60000, what: 'the first text' });
-    await shot('streaming');
-    await waitFor(() => page.locator('#sections').isVisible(), { timeout: 200000, what: 'the finished note' });
-  });
+  // The random test model sometimes ends its turn within a few dozen tokens; such
+  // a note reaches the browser in one piece and proves nothing about streaming,
+  // so it is written again (the page first asks before replacing it).
+  let streamed = '';
+  let distinct = new Set();
+  for (let attempt = 1; attempt <= 5 && distinct.size < 2; attempt++) {
+    await recordStreamLengths();
+    await page.locator('#notes').focus();
+    await withThrottle(3000, async () => {
+      await page.keyboard.press('Control+Enter');
+      await waitFor(async () => {
+        if (await page.locator('#confirm-dialog').isVisible()) await page.locator('#confirm-ok').click();
+        return page.locator('#generate-button').isDisabled();
+      }, { what: 'Generate to be disabled' });
+      assert.equal(await page.locator('#stop-button').isVisible(), true);
+      await waitFor(async () => (await page.locator('#stream-text').textContent()).length > 0, { timeout: 60000, what: 'the first text' });
+      await shot('streaming');
+      await waitFor(() => page.locator('#sections').isVisible(), { timeout: 200000, what: 'the finished note' });
+    });
+    streamed = await page.locator('#stream-text').textContent();
+    const lengths = await page.evaluate(() => window.__streamLengths);
+    distinct = new Set(lengths.filter((length) => length > 0 && length < streamed.length));
+  }
 
   const body = seen.generateBodies.at(-1);
   assert.deepEqual(body, {
@@ -217,9 +230,6 @@ test('a whole session: form, streamed note, edited section, DOCX export', { time
     safety_assessment: { denies_all_risk: true },
   });
 
-  const streamed = await page.locator('#stream-text').textContent();
-  const lengths = await page.evaluate(() => window.__streamLengths);
-  const distinct = new Set(lengths.filter((length) => length > 0 && length < streamed.length));
   assert.ok(distinct.size >= 2, `the note appeared piece by piece (${distinct.size} intermediate lengths seen, ${streamed.length} characters in all)`);
   assert.match(await page.locator('#elapsed').textContent(), /^Written in \d+:\d\d$/);
   assert.equal(await page.locator('#generate-button').isDisabled(), false);
