@@ -77,13 +77,32 @@ function sameShape(shown, next) {
   return true;
 }
 
+// Changes the text node `node` from `before` to `after` by replacing only the
+// stretch between what the two share at the start and at the end. The browser
+// then lays out and shapes only the lines around a typed key; setting the whole
+// text anew makes it redo the whole section on every key.
+const isHighSurrogate = (code) => code >= 0xd800 && code <= 0xdbff;
+const isLowSurrogate = (code) => code >= 0xdc00 && code <= 0xdfff;
+
+function replaceChanged(node, before, after) {
+  const shorter = Math.min(before.length, after.length);
+  let start = 0;
+  while (start < shorter && before.charCodeAt(start) === after.charCodeAt(start)) start += 1;
+  // Never cut between the two halves of a character outside the basic plane.
+  if (start > 0 && isHighSurrogate(before.charCodeAt(start - 1))) start -= 1;
+  let end = 0;
+  while (end < shorter - start && before.charCodeAt(before.length - 1 - end) === after.charCodeAt(after.length - 1 - end)) end += 1;
+  if (end > 0 && isLowSurrogate(before.charCodeAt(before.length - end))) end -= 1;
+  node.replaceData(start, before.length - start - end, after.slice(start, after.length - end));
+}
+
 // Shows `pieces` in `container`, which holds `shown` as rendered into `nodes`:
 // patches the texts (and the starts of flag marks) when the shape is the
 // same, renders anew otherwise. Returns the nodes now in use.
 export function patchPieces(container, shown, nodes, pieces) {
   if (!nodes || !sameShape(shown, pieces)) return renderPieces(container, pieces);
   pieces.forEach((piece, i) => {
-    if (piece.text !== shown[i].text) nodes[i].text.data = piece.text;
+    if (piece.text !== shown[i].text) replaceChanged(nodes[i].text, shown[i].text, piece.text);
     if (nodes[i].flag && nodes[i].flag.dataset.start !== String(piece.flagged)) nodes[i].flag.dataset.start = String(piece.flagged);
   });
   return nodes;
