@@ -386,9 +386,12 @@ export function createForm({ onChange }) {
     };
   }
 
+  // The summaries are refreshed on every key typed in the form; a text is
+  // written only when it changes, so that a key does not make the browser lay
+  // out and paint every group's summary again.
   function setMeta(id, text, attention = false) {
     const meta = byId(id);
-    meta.textContent = text;
+    if (meta.textContent !== text) meta.textContent = text;
     meta.classList.toggle('attention', attention);
   }
 
@@ -443,7 +446,7 @@ export function createForm({ onChange }) {
   function showAdvice(id, text) {
     const advice = byId(id);
     advice.hidden = text === '';
-    advice.textContent = text;
+    if (advice.textContent !== text) advice.textContent = text;
   }
 
   // Whether anything has been typed, picked or added since the form was last
