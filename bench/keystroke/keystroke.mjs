@@ -255,7 +255,7 @@ async function main() {
   console.log(line(['field', 'words', 'pace', 'key>frame', 'p95', 'script', 'page js', 'p95', 'render', 'key work', 'p95', 'target', '', 'checks'], widths));
   let missed = false;
   for (const row of rows) {
-    const ok = row.workP95 < TARGET_MS;
+    const ok = row.toFrameP95 < TARGET_MS;
     if (row.label === 'note section') missed ||= !ok;
     console.log(line([row.label, row.words, row.pace, ms(row.toFrame), ms(row.toFrameP95), ms(row.script), ms(row.handlers), ms(row.handlersP95), ms(row.rendering), ms(row.work), ms(row.workP95),
       `< ${TARGET_MS}`, ok ? 'ok' : 'OVER', row.checkPassMs ? row.checkPassMs.toFixed(0) : '<50'], widths));
@@ -263,7 +263,8 @@ async function main() {
   console.log([
     'key>frame: from the key event to the end of the next frame (includes waiting for that frame and the browser\'s own text handling).',
     'script: from the key event to the end of its input handlers, the browser\'s own editing included; page js: the page\'s input handlers alone;',
-    'render: style, layout and paint of the next frame; key work = script + render, against the target.',
+    'render: style, layout and paint of the next frame; key work = script + render. Work the browser does between the two (a layout',
+    'forced by a later event of the same key, say) is in neither, so the target is judged on key>frame at the 95th percentile.',
     'checks: the longest task on the page\'s thread after typing paused, the checks having run in a worker (<50: no long task). Plain field: the same text, no checks.',
     'Bare textarea: the same text in a text area alone on a blank page, as wide, in the same type and growing with its text: the browser\'s own floor.',
   ].join('\n'));
