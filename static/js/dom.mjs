@@ -38,13 +38,9 @@ export function renderWithPlaceholders(container, text, flagged = []) {
   renderPieces(container, highlightPieces(text, flagged));
 }
 
-// Fills `container` with the pieces of highlightPieces(), and returns for each
-// piece its text node and the flag mark it lies in (or null), so that a later
-// render of pieces of the same shape can change only the text that changed
-// (patchPieces), which lets the browser keep the layout of the rest.
-export function renderPieces(container, pieces) {
+// Fills `container` with the pieces of highlightPieces().
+function renderPieces(container, pieces) {
   const fragment = document.createDocumentFragment();
-  const nodes = [];
   let flagMark = null;
   for (const piece of pieces) {
     const textNode = document.createTextNode(piece.text);
@@ -59,13 +55,11 @@ export function renderPieces(container, pieces) {
       }
       flagMark.append(node);
     }
-    nodes.push({ text: textNode, flag: flagMark });
   }
   container.replaceChildren(fragment);
-  return nodes;
 }
 
-// Whether `next` can be shown by patching what renderPieces made for `shown`:
+// Whether `next` can be shown by patching what renderLines made for `shown`:
 // the same pieces, placeholders and flagged ranges in the same places, only
 // texts and range starts moved.
 function sameShape(shown, next) {
@@ -77,13 +71,13 @@ function sameShape(shown, next) {
   return true;
 }
 
-// Changes the text node `node` from `before` to `after` by replacing only the
-// stretch between what the two share at the start and at the end. The browser
-// then lays out and shapes only the lines around a typed key; setting the whole
-// text anew makes it redo the whole section on every key.
 const isHighSurrogate = (code) => code >= 0xd800 && code <= 0xdbff;
 const isLowSurrogate = (code) => code >= 0xdc00 && code <= 0xdfff;
 
+// Changes the text node `node` from `before` to `after` by replacing only the
+// stretch between what the two share at the start and at the end. The browser
+// then shapes again only the words around a typed key; setting the whole text
+// anew makes it shape the whole line of text again.
 function replaceChanged(node, before, after) {
   const shorter = Math.min(before.length, after.length);
   let start = 0;
@@ -96,14 +90,71 @@ function replaceChanged(node, before, after) {
   node.replaceData(start, before.length - start - end, after.slice(start, after.length - end));
 }
 
-// Shows `pieces` in `container`, which holds `shown` as rendered into `nodes`:
-// patches the texts (and the starts of flag marks) when the shape is the
-// same, renders anew otherwise. Returns the nodes now in use.
-export function patchPieces(container, shown, nodes, pieces) {
-  if (!nodes || !sameShape(shown, pieces)) return renderPieces(container, pieces);
+// Fills a section's backdrop with the pieces of highlightPieces(), one block
+// per line of the text, so that a key typed in one line makes the browser lay
+// out and paint that line's block again, not the whole section. Returns for
+// each piece its text nodes (one for each line it reaches into) and the flag
+// marks they lie in, so that patchLines can change only the text that changed.
+export function renderLines(container, pieces) {
+  const fragment = document.createDocumentFragment();
+  const newLine = () => fragment.appendChild(el('div', { className: 'hl-line' }));
+  let line = newLine();
+  let flagMark = null;
+  const nodes = pieces.map((piece) => {
+    const texts = [];
+    const flags = [];
+    piece.text.split('\n').forEach((segment, j) => {
+      if (j > 0) {
+        line = newLine();
+        flagMark = null;
+      }
+      const textNode = document.createTextNode(segment);
+      const node = piece.placeholder ? el('mark', { className: 'placeholder' }, textNode) : textNode;
+      if (piece.flagged === null) {
+        flagMark = null;
+        line.append(node);
+      } else {
+        if (!flagMark || flagMark.dataset.start !== String(piece.flagged)) {
+          flagMark = el('mark', { className: 'flag', 'data-start': piece.flagged });
+          line.append(flagMark);
+        }
+        flagMark.append(node);
+        flags.push(flagMark);
+      }
+      texts.push(textNode);
+    });
+    return { texts, flags };
+  });
+  container.replaceChildren(fragment);
+  return nodes;
+}
+
+const lineBreaks = (text) => {
+  let count = 0;
+  for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) count += 1;
+  return count;
+};
+
+// Shows `pieces` in the backdrop `container`, which holds `shown` as
+// renderLines made it into `nodes`: patches the texts (and the starts of flag
+// marks) when the pieces and their lines are the same, renders anew otherwise
+// (a line break typed or taken away, a mark come or gone). Returns the nodes
+// now in use.
+export function patchLines(container, shown, nodes, pieces) {
+  if (!nodes || !sameShape(shown, pieces)) return renderLines(container, pieces);
+  for (let i = 0; i < pieces.length; i += 1) {
+    if (pieces[i].text !== shown[i].text && lineBreaks(pieces[i].text) !== lineBreaks(shown[i].text)) return renderLines(container, pieces);
+  }
   pieces.forEach((piece, i) => {
-    if (piece.text !== shown[i].text) replaceChanged(nodes[i].text, shown[i].text, piece.text);
-    if (nodes[i].flag && nodes[i].flag.dataset.start !== String(piece.flagged)) nodes[i].flag.dataset.start = String(piece.flagged);
+    if (piece.text !== shown[i].text) {
+      const before = shown[i].text.split('\n');
+      piece.text.split('\n').forEach((segment, j) => {
+        if (segment !== before[j]) replaceChanged(nodes[i].texts[j], before[j], segment);
+      });
+    }
+    for (const flag of nodes[i].flags) {
+      if (flag.dataset.start !== String(piece.flagged)) flag.dataset.start = String(piece.flagged);
+    }
   });
   return nodes;
 }

@@ -8,7 +8,7 @@
 // one export at a time.
 
 import { runChecks } from './checks.mjs';
-import { announce, byId, copyText, el, patchPieces, renderWithPlaceholders } from './dom.mjs';
+import { announce, byId, copyText, el, patchLines, renderWithPlaceholders } from './dom.mjs';
 import { buildRecord, documentKey, exportRecord, recordCoverage } from './record.mjs';
 import { errorTextOf, filenameFromDisposition, generateRefusal, modelMissingMessage, UNREACHABLE } from './replies.mjs';
 import {
@@ -320,7 +320,7 @@ export function createNote({ form, status, confirmAction }) {
     // A final line break shows an empty last line in the textarea; the
     // backdrop needs a character there to be as tall.
     const pieces = highlightPieces(value === '' || value.endsWith('\n') ? `${value} ` : value, flagged);
-    editor.nodes = patchPieces(editor.backdrop, editor.pieces, editor.nodes, pieces);
+    editor.nodes = patchLines(editor.backdrop, editor.pieces, editor.nodes, pieces);
     editor.pieces = pieces;
     const count = countPlaceholders(value);
     const sentences = new Set(flagged.map((item) => item.start)).size;

@@ -1,8 +1,8 @@
-// Patching a section's backdrop text: only the stretch a key changed is
-// replaced, and the text node ends up holding exactly the new text.
+// Patching a section's backdrop: only the stretch a key changed, in the line it
+// was typed in, is replaced, and the text nodes end up holding the new text.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { patchPieces } from '../../../static/js/dom.mjs';
+import { patchLines } from '../../../static/js/dom.mjs';
 
 // A text node as far as patching uses it, recording each replaceData call.
 function fakeText(data) {
@@ -17,7 +17,7 @@ function fakeText(data) {
   };
 }
 
-test('patchPieces replaces only what changed between the old text and the new', () => {
+test('patchLines replaces only what changed between the old text and the new', () => {
   const cases = [
     { name: 'a key typed in the middle', before: 'Client slept well.', after: 'Client slept very well.', call: [13, 0, 'very '] },
     { name: 'a key deleted', before: 'Client sslept.', after: 'Client slept.', call: [8, 1, ''] },
@@ -32,24 +32,25 @@ test('patchPieces replaces only what changed between the old text and the new', 
   ];
   for (const { name, before, after, call } of cases) {
     const text = fakeText(before);
-    const nodes = [{ text, flag: null }];
+    const nodes = [{ texts: [text], flags: [] }];
     const shown = [{ text: before, placeholder: false, flagged: null }];
     const next = [{ text: after, placeholder: false, flagged: null }];
-    assert.equal(patchPieces(null, shown, nodes, next), nodes, `${name}: patched in place`);
+    assert.equal(patchLines(null, shown, nodes, next), nodes, `${name}: patched in place`);
     assert.equal(text.data, after, `${name}: the node holds the new text`);
     assert.deepEqual(text.calls, [call], `${name}: one replacement of the changed stretch`);
   }
 });
 
-test('patchPieces leaves an unchanged piece alone and moves a flag\'s start', () => {
-  const first = fakeText('Client reports ');
-  const second = fakeText('passive thoughts.');
-  const flag = { dataset: { start: '15' } };
-  const nodes = [{ text: first, flag: null }, { text: second, flag }];
-  const shown = [{ text: 'Client reports ', placeholder: false, flagged: null }, { text: 'passive thoughts.', placeholder: false, flagged: 15 }];
-  const next = [{ text: 'Client now reports ', placeholder: false, flagged: null }, { text: 'passive thoughts.', placeholder: false, flagged: 19 }];
-  patchPieces(null, shown, nodes, next);
-  assert.equal(first.data, 'Client now reports ');
-  assert.deepEqual(second.calls, []);
-  assert.equal(flag.dataset.start, '19');
+test('patchLines changes only the line a key was typed in, leaves an unchanged piece alone and moves a flag\'s start', () => {
+  const lines = [fakeText('Client reports '), fakeText('poor sleep.'), fakeText('')];
+  const flagged = fakeText('passive thoughts.');
+  const flag = { dataset: { start: '27' } };
+  const nodes = [{ texts: lines, flags: [] }, { texts: [flagged], flags: [flag] }];
+  const shown = [{ text: 'Client reports \npoor sleep.\n', placeholder: false, flagged: null }, { text: 'passive thoughts.', placeholder: false, flagged: 27 }];
+  const next = [{ text: 'Client reports \nvery poor sleep.\n', placeholder: false, flagged: null }, { text: 'passive thoughts.', placeholder: false, flagged: 32 }];
+  assert.equal(patchLines(null, shown, nodes, next), nodes);
+  assert.deepEqual(lines.map((line) => line.calls), [[], [[0, 0, 'very ']], []]);
+  assert.equal(lines[1].data, 'very poor sleep.');
+  assert.deepEqual(flagged.calls, []);
+  assert.equal(flag.dataset.start, '32');
 });
