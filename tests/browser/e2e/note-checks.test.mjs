@@ -155,6 +155,44 @@ test('a contradicted denial is marked, listed, shown on request, and clears when
   await shot('fixed');
 });
 
+// The marked copy under a section's text, one block per line, against the
+// text itself: the same lines, the same height, and the mark on the same words.
+async function copyMatchesText(key) {
+  return page.locator(`#section-${key}`).evaluate((input) => {
+    const backdrop = input.previousElementSibling;
+    const lines = [...backdrop.children].map((line) => line.textContent).join('\n');
+    const value = input.value === '' || input.value.endsWith('\n') ? `${input.value} ` : input.value;
+    return {
+      sameText: lines === value,
+      // The text area's box is as tall as the copy, whatever it holds; its
+      // scroll height is how tall its own text is.
+      heightGap: Math.abs(backdrop.clientHeight - input.scrollHeight),
+      marked: [...backdrop.querySelectorAll('mark.flag')].map((mark) => mark.textContent),
+    };
+  });
+}
+
+test('the marks keep to the text while keys are typed, lines are split and joined', { timeout: 60000 }, async () => {
+  const flagged = "The client's PHQ-9 score of 14 indicated moderate depressive symptoms.";
+  const input = page.locator('#section-o');
+  await input.focus();
+  await input.evaluate((node) => { node.setSelectionRange(0, 0); });
+  const steps = [
+    ['typed at the start', () => page.keyboard.type('Seen ')],
+    ['a line split', async () => { await page.keyboard.press('Enter'); await page.keyboard.press('Enter'); }],
+    ['a key in the empty line', () => page.keyboard.type('x')],
+    ['lines joined again', async () => { for (let i = 0; i < 3; i += 1) await page.keyboard.press('Backspace'); }],
+  ];
+  for (const [name, step] of steps) {
+    await step();
+    const copy = await copyMatchesText('o');
+    assert.ok(copy.sameText, `${name}: the copy holds the text, line for line`);
+    assert.ok(copy.heightGap < 2, `${name}: the copy is as tall as the text (${copy.heightGap} px apart)`);
+    assert.deepEqual(copy.marked, [flagged], `${name}: the mark is on the flagged sentence`);
+  }
+  assert.match(await input.inputValue(), /^Seen Mood was depressed\./);
+});
+
 test('the export confirmation lists what is still open; export anyway makes the document', { timeout: 60000 }, async () => {
   const dialog = page.locator('#confirm-dialog');
   await page.locator('#export-button').click();
