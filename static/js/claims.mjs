@@ -44,6 +44,10 @@ export function anyOf(patterns) {
 
 // Words whose final dot does not end a sentence.
 const ABBREVIATION_BEFORE_DOT = /(?:^|[\s("'])(?:[A-Za-z](?:\.[A-Za-z])*|Dr|Mr|Mrs|Ms|St|vs|approx|e\.g|i\.e|a\.m|p\.m)$/;
+// A time's "a.m." or "p.m." often ends its sentence: it does when a capital
+// letter follows ("at 3 p.m. Client denied SI").
+const TIME_BEFORE_DOT = /(?:^|[\s\d("'])[ap]\.m$/i;
+const CAPITAL_AFTER = /^\s+["'“‘(]?\p{Lu}/u;
 
 // The sentences of a text with their places: [{ start, end, text }], `end`
 // exclusive and the whitespace around each sentence left out. A sentence ends
@@ -62,7 +66,11 @@ export function sentencesOf(text) {
     from = to;
   };
   for (const match of source.matchAll(/[.!?]+["'”’)\]]*(?=\s|$)|\n/g)) {
-    if (match[0] === '.' && ABBREVIATION_BEFORE_DOT.test(source.slice(from, match.index))) continue;
+    if (match[0] === '.') {
+      const before = source.slice(from, match.index);
+      const endsTime = TIME_BEFORE_DOT.test(before) && CAPITAL_AFTER.test(source.slice(match.index + 1, match.index + 4));
+      if (ABBREVIATION_BEFORE_DOT.test(before) && !endsTime) continue;
+    }
     close(match.index + match[0].length);
   }
   close(source.length);

@@ -16,6 +16,9 @@ test('sentencesOf cuts at sentence ends and line breaks, not at initials or abbr
     { text: 'The client stated, "I am tired." Then left.', expected: ['The client stated, "I am tired."', 'Then left.'] },
     { text: 'Code F41.1 was given.\nRisk Summary: Low risk — x', expected: ['Code F41.1 was given.', 'Risk Summary: Low risk — x'] },
     { text: '  \n\n ', expected: [] },
+    { name: 'a time\'s "p.m." ends its sentence before a capital, not before a small letter',
+      text: 'Seen at 3 p.m. Client denied SI. Calls at 9 a.m. daily. Met at 10 A.M. "I slept."',
+      expected: ['Seen at 3 p.m.', 'Client denied SI.', 'Calls at 9 a.m. daily.', 'Met at 10 A.M.', '"I slept."'] },
   ];
   for (const { text, expected } of cases) {
     const sentences = sentencesOf(text);
