@@ -152,8 +152,9 @@ export function patchLines(container, shown, nodes, pieces) {
         if (segment !== before[j]) replaceChanged(nodes[i].texts[j], before[j], segment);
       });
     }
-    for (const flag of nodes[i].flags) {
-      if (flag.dataset.start !== String(piece.flagged)) flag.dataset.start = String(piece.flagged);
+    // A mark's start is the piece's as last shown: only a moved one is written.
+    if (piece.flagged !== shown[i].flagged) {
+      for (const flag of nodes[i].flags) flag.dataset.start = String(piece.flagged);
     }
   });
   return nodes;

@@ -168,6 +168,8 @@ async function copyMatchesText(key) {
       // scroll height is how tall its own text is.
       heightGap: Math.abs(backdrop.clientHeight - input.scrollHeight),
       marked: [...backdrop.querySelectorAll('mark.flag')].map((mark) => mark.textContent),
+      // Where each mark says its sentence starts, and where the text has it.
+      starts: [...backdrop.querySelectorAll('mark.flag')].map((mark) => [Number(mark.dataset.start), input.value.indexOf(mark.textContent)]),
     };
   });
 }
@@ -189,6 +191,7 @@ test('the marks keep to the text while keys are typed, lines are split and joine
     assert.ok(copy.sameText, `${name}: the copy holds the text, line for line`);
     assert.ok(copy.heightGap < 2, `${name}: the copy is as tall as the text (${copy.heightGap} px apart)`);
     assert.deepEqual(copy.marked, [flagged], `${name}: the mark is on the flagged sentence`);
+    assert.equal(copy.starts[0][0], copy.starts[0][1], `${name}: the mark knows where its sentence starts`);
   }
   assert.match(await input.inputValue(), /^Seen Mood was depressed\./);
 });
