@@ -38,24 +38,31 @@ export function renderWithPlaceholders(container, text, flagged = []) {
   renderPieces(container, highlightPieces(text, flagged));
 }
 
+// Appends `text`, of `piece`, to `parent`: in a placeholder mark if the piece
+// is one, and in a flag mark if it is flagged, `flagMark` (the mark the text
+// before it lies in) when it is the same range, a new one otherwise. Returns
+// the new text node and the flag mark it lies in (null: none).
+function appendPiece(parent, piece, text, flagMark) {
+  const textNode = document.createTextNode(text);
+  const node = piece.placeholder ? el('mark', { className: 'placeholder' }, textNode) : textNode;
+  if (piece.flagged === null) {
+    parent.append(node);
+    return { textNode, flagMark: null };
+  }
+  let mark = flagMark;
+  if (!mark || mark.dataset.start !== String(piece.flagged)) {
+    mark = el('mark', { className: 'flag', 'data-start': piece.flagged });
+    parent.append(mark);
+  }
+  mark.append(node);
+  return { textNode, flagMark: mark };
+}
+
 // Fills `container` with the pieces of highlightPieces().
 function renderPieces(container, pieces) {
   const fragment = document.createDocumentFragment();
   let flagMark = null;
-  for (const piece of pieces) {
-    const textNode = document.createTextNode(piece.text);
-    const node = piece.placeholder ? el('mark', { className: 'placeholder' }, textNode) : textNode;
-    if (piece.flagged === null) {
-      flagMark = null;
-      fragment.append(node);
-    } else {
-      if (!flagMark || flagMark.dataset.start !== String(piece.flagged)) {
-        flagMark = el('mark', { className: 'flag', 'data-start': piece.flagged });
-        fragment.append(flagMark);
-      }
-      flagMark.append(node);
-    }
-  }
+  for (const piece of pieces) ({ flagMark } = appendPiece(fragment, piece, piece.text, flagMark));
   container.replaceChildren(fragment);
 }
 
@@ -108,20 +115,10 @@ export function renderLines(container, pieces) {
         line = newLine();
         flagMark = null;
       }
-      const textNode = document.createTextNode(segment);
-      const node = piece.placeholder ? el('mark', { className: 'placeholder' }, textNode) : textNode;
-      if (piece.flagged === null) {
-        flagMark = null;
-        line.append(node);
-      } else {
-        if (!flagMark || flagMark.dataset.start !== String(piece.flagged)) {
-          flagMark = el('mark', { className: 'flag', 'data-start': piece.flagged });
-          line.append(flagMark);
-        }
-        flagMark.append(node);
-        flags.push(flagMark);
-      }
-      texts.push(textNode);
+      const added = appendPiece(line, piece, segment, flagMark);
+      flagMark = added.flagMark;
+      texts.push(added.textNode);
+      if (flagMark) flags.push(flagMark);
     });
     return { texts, flags };
   });
