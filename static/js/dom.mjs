@@ -2,7 +2,7 @@
 // the status announcer for screen readers, copying to the clipboard, and the
 // local date. Runs on the page's main thread only.
 
-import { highlightPieces } from './sections.mjs';
+import { highlightPieces, sharedPrefix, sharedSuffix } from './sections.mjs';
 
 export const byId = (id) => document.getElementById(id);
 
@@ -86,13 +86,10 @@ const isLowSurrogate = (code) => code >= 0xdc00 && code <= 0xdfff;
 // then shapes again only the words around a typed key; setting the whole text
 // anew makes it shape the whole line of text again.
 function replaceChanged(node, before, after) {
-  const shorter = Math.min(before.length, after.length);
-  let start = 0;
-  while (start < shorter && before.charCodeAt(start) === after.charCodeAt(start)) start += 1;
+  let start = sharedPrefix(before, after);
   // Never cut between the two halves of a character outside the basic plane.
   if (start > 0 && isHighSurrogate(before.charCodeAt(start - 1))) start -= 1;
-  let end = 0;
-  while (end < shorter - start && before.charCodeAt(before.length - 1 - end) === after.charCodeAt(after.length - 1 - end)) end += 1;
+  let end = sharedSuffix(before, after, start);
   if (end > 0 && isLowSurrogate(before.charCodeAt(before.length - end))) end -= 1;
   node.replaceData(start, before.length - start - end, after.slice(start, after.length - end));
 }
@@ -126,12 +123,6 @@ export function renderLines(container, pieces) {
   return nodes;
 }
 
-const lineBreaks = (text) => {
-  let count = 0;
-  for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) count += 1;
-  return count;
-};
-
 // Shows `pieces` in the backdrop `container`, which holds `shown` as
 // renderLines made it into `nodes`: patches the texts (and the starts of flag
 // marks) when the pieces and their lines are the same, renders anew otherwise
@@ -139,13 +130,13 @@ const lineBreaks = (text) => {
 // now in use.
 export function patchLines(container, shown, nodes, pieces) {
   if (!nodes || !sameShape(shown, pieces)) return renderLines(container, pieces);
-  for (let i = 0; i < pieces.length; i += 1) {
-    if (pieces[i].text !== shown[i].text && lineBreaks(pieces[i].text) !== lineBreaks(shown[i].text)) return renderLines(container, pieces);
-  }
+  // The lines of each piece that changed, before and after.
+  const changed = pieces.map((piece, i) => (piece.text === shown[i].text ? null : [shown[i].text.split('\n'), piece.text.split('\n')]));
+  if (changed.some((lines) => lines && lines[0].length !== lines[1].length)) return renderLines(container, pieces);
   pieces.forEach((piece, i) => {
-    if (piece.text !== shown[i].text) {
-      const before = shown[i].text.split('\n');
-      piece.text.split('\n').forEach((segment, j) => {
+    if (changed[i]) {
+      const [before, after] = changed[i];
+      after.forEach((segment, j) => {
         if (segment !== before[j]) replaceChanged(nodes[i].texts[j], before[j], segment);
       });
     }

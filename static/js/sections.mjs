@@ -181,17 +181,31 @@ export function openPlaceholders(sections) {
   return open;
 }
 
+// What an edit that turned `before` into `after` left alone: how much text the
+// two share at the start, and how much they share at the end without reaching
+// into the first `prefix` characters.
+export function sharedPrefix(before, after) {
+  const shorter = Math.min(before.length, after.length);
+  let prefix = 0;
+  while (prefix < shorter && before.charCodeAt(prefix) === after.charCodeAt(prefix)) prefix += 1;
+  return prefix;
+}
+
+export function sharedSuffix(before, after, prefix) {
+  const room = Math.min(before.length, after.length) - prefix;
+  let suffix = 0;
+  while (suffix < room && before.charCodeAt(before.length - 1 - suffix) === after.charCodeAt(after.length - 1 - suffix)) suffix += 1;
+  return suffix;
+}
+
 // The ranges of section `key` moved with an edit that turned `before` into
 // `after`: a range after the edit moves by the length it added or took away,
 // one the edit falls in grows or shrinks with it, one before it stays, and a
 // range the edit swallowed whole goes. Ranges of other sections are kept.
 export function shiftRanges(ranges, key, before, after) {
   if (before === after) return ranges;
-  let prefix = 0;
-  const shorter = Math.min(before.length, after.length);
-  while (prefix < shorter && before.charCodeAt(prefix) === after.charCodeAt(prefix)) prefix += 1;
-  let suffix = 0;
-  while (suffix < shorter - prefix && before.charCodeAt(before.length - 1 - suffix) === after.charCodeAt(after.length - 1 - suffix)) suffix += 1;
+  const prefix = sharedPrefix(before, after);
+  const suffix = sharedSuffix(before, after, prefix);
   const removedEnd = before.length - suffix;
   const delta = after.length - before.length;
   return ranges.flatMap((range) => {
