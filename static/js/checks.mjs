@@ -440,7 +440,7 @@ export function sessionFactFlags(record, sections) {
 const SCREEN_NEGATIVE = /\b(?:screen(?:ed|ing)?\s+(?:(?:was|is)\s+)?negative|negative\s+screen(?:ing)?)\b/i;
 const NOT_RATED = /^(?:none|no risk(?: identified)?|not rated|n\/a|not assessed)$/i;
 const ABOVE_LOW = /\b(?:moderate|high|severe|imminent|elevated)\b/i;
-const RECENT = /\b(?:last (?:week|month)|(?:\d+|a few|few|two|three|several|couple of) (?:days?|weeks?) ago|this (?:week|month)|past (?:week|month|two weeks)|since (?:the )?last session|recently)\b/i;
+const RECENT = /\b(?:last (?:week|wk|month)|(?:\d+|a few|few|two|three|several|couple of) (?:days?|weeks?) ago|this (?:week|month)|past (?:week|month|two weeks)|since (?:the )?last session|recently)\b/i;
 // Words that make a risk word part of talk about risk rather than a finding:
 // "suicide risk is low", "the SI screen", "safety plan for SI".
 const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|denials?|without|negative|neg|absent)\b/i;
@@ -448,7 +448,7 @@ const NEGATION = /\b(?:no|not|never|neither|nor|none|denied|denies|deny|denying|
 // a risk word further on ("If I don't sleep ... she wishes she would not wake up").
 const CONTRACTED_NEGATION = /\b(?:\w+n['’]t|cannot)\s+(?:[\w'’]+\s+){0,2}$/i;
 const ABOUT_RISK = /\b(?:risk|screen(?:ing|ed|er)?|assess(?:ment|ed|ing)?|protocol|lifeline|hotline|crisis line|prevention|precautions?|inquir(?:y|ed)|asked about|explored|discussed|safety plan\w*|if|should|emerg\w*|return\w*|arise\w*|warning signs?)\b/i;
-const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed)|reports?|reported|disclos(?:es|ed)|describ(?:es|ed)|experienc(?:es|ed|ing)|having|with)\s+(?:(?:some|current|ongoing|new|recent|passive|active|intermittent|fleeting|occasional|brief|daily|frequent|worsening|increased|renewed)\s+)*$/i;
+const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed)|reports?|reported|disclos(?:es|ed)|describ(?:es|ed)|experienc(?:es|ed|ing)|having|with)\s+(?:that\s+)?(?:(?:she|he|they|I)\s+(?:(?:had|has|have)\s+)?)?(?:(?:some|current|ongoing|new|recent|passive|active|intermittent|fleeting|occasional|brief|daily|frequent|worsening|increased|renewed)\s+)*$/i;
 // "passive SI endorsed", "SI reported": the client's risk, said after the word.
 // "SI low", "violence: minimal risk": a level given to the risk, not the risk.
 const LEVEL_AFTER = /^\s*(?:risk\s*)?(?:[:=–—-]\s*)?(?:(?:is|was|remains|rated|assessed as)\s+)*(?:low|moderate|high|minimal|mild|elevated|imminent|none|n\/a)\b(?!\s+(?:mood|self|energy|appetite|motivation|frustration))/i;
@@ -470,6 +470,10 @@ function statesRisk(clause, statement) {
   const around = clause.text.slice(Math.max(0, from - 30, label + 1), statement.end - clause.start + 30);
   return ENDORSED_BEFORE.test(before) || ENDORSED_AFTER.test(clause.text.slice(statement.end - clause.start)) || !ABOUT_RISK.test(around);
 }
+// A question put to the client ("asked in kid words about wanting to be dead /
+// hurting himself") names the risk without stating it.
+const ASKED_ABOUT = /\b(?:asked|inquired|queried|screened)\b(?:\s+[\w-]+){0,5}\s+(?:about|re:?|regarding|for)\b/i;
+const SINCE_AGE = /\bsince (?:age|the age of|(?:she|he|they) was) \d{1,2}\b/i;
 const FACET_KIND_WORDS = { si: 'suicidal', hi: 'homicidal', nssi: 'self-injury', violence: 'violent' };
 const FACET_FIELDS = { intent: 'intent_to_act', plan: 'plan_to_act', means: 'means_to_act' };
 const FACET_LABELS = { intent: 'intent to act', plan: 'plan to act', means: 'means to act' };
@@ -519,12 +523,14 @@ function riskEvidence(record) {
       for (const statement of riskStatements(sentence.text)) {
         evidence[statement.kind].assessed = true;
         if (statement.denied && statement.scope === 'lifetime') evidence[statement.kind].deniedEver = true;
+        // "none since age 16" dates an act at that age: the risk was there once.
+        if (statement.denied && SINCE_AGE.test(sentence.text)) evidence[statement.kind].ever = true;
         if (statement.denied || statement.narrowed) continue;
         const clause = clauseAt(clauses, statement.start);
         const from = statement.start - clause.start;
         const context = contextOf(clause.text, from, statement.end - clause.start);
         if (context.hypothetical || context.other) continue;
-        if (!statesRisk(clause, statement)) continue;
+        if (!statesRisk(clause, statement) || ASKED_ABOUT.test(clause.text.slice(0, from))) continue;
         evidence[statement.kind].ever = true;
         // An act, not an urge or a thought of it, with how many days ago it
         // was (none given: today); a past one without a recent date is left out.
@@ -580,8 +586,10 @@ export function riskStatementFlags(record, sections) {
     // Each kind the sentence denies, with how far back the denial reaches.
     const denied = new Map([...deniedRisks(unit.text)].map((kind) => [kind, 'current']));
     const periodDays = new Map();
+    const undated = new Set();
     for (const statement of riskStatements(unit.text)) {
       if (!statement.denied) continue;
+      if (statement.undated) undated.add(statement.kind);
       if (statement.scope === 'current' && !current(statement.start, statement.end)) denied.delete(statement.kind);
       else if (statement.scope !== 'current') denied.set(statement.kind, statement.scope);
       if (statement.scope === 'period') periodDays.set(statement.kind, statement.days);
@@ -596,7 +604,9 @@ export function riskStatementFlags(record, sections) {
         const days = periodDays.get(kind);
         return entry.actDays !== null && (days == null || entry.actDays < days);
       }
-      return entry.affirmed || (scope === 'lifetime' && entry.ever) || (scope === 'period' && entry.recent);
+      // A denial without a time beside thoughts the record dates within the
+      // last days ("Denies SI" after a passive thought last week) leaves them out.
+      return entry.affirmed || (scope === 'lifetime' && entry.ever) || ((scope === 'period' || (scope === 'current' && undated.has(kind))) && entry.recent);
     };
     const contradicted = [...denied.keys()].filter(reaches);
     if (contradicted.length > 0) {
@@ -619,7 +629,10 @@ export function riskStatementFlags(record, sections) {
     const stated = new Set();
     for (const statement of riskStatements(unit.text)) {
       if (statement.denied || statement.narrowed || denied.has(statement.kind)) continue;
-      const entry = evidence[statement.kind];
+      // A wish to hurt someone where only violence was assessed is read
+      // against that area: its denial covers the wish too.
+      const kind = statement.kind === 'hi' && !evidence.hi.assessed && evidence.violence.assessed ? 'violence' : statement.kind;
+      const entry = evidence[kind];
       // A history the record holds backs no statement of today.
       if (!entry.denied || entry.affirmed || entry.recent) continue;
       clauses ??= clausesOf(unit.text);
@@ -631,7 +644,7 @@ export function riskStatementFlags(record, sections) {
       // aggression ever") and holds no history of it.
       const past = entry.deniedEver && !entry.ever && pastOnly(clause.text, from, statement.end - clause.start);
       if (!statesRisk(clause, statement) || !(current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start) || past)) continue;
-      stated.add(statement.kind);
+      stated.add(kind);
     }
     if (stated.size > 0) {
       flags.push(flag(unit, 'risk-contradiction', 'Safety assessment',

@@ -710,7 +710,16 @@ const HARM_GERUND = '(?:hurting|harming|killing|hitting|punching|beating(?:\\s+u
 const RISK_TERMS = [
   { kind: 'nssi', pattern: /\bNSSI\b(?![-‐‑][A-Z0-9])/g, quick: /NSSI/ },
   { kind: 'nssi', pattern: /\bnon[-\s]?suicidal\s+self[-\s]?(?:injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|harm(?:ing)?)\b/gi, quick: /suicid/i },
-  { kind: 'nssi', pattern: /\bself[-\s]?(?:harm(?:ing|ful)?|injur(?:y|ies|ious(?:\s+behaviou?rs?)?)|mutilation)(?:\s+(?:behaviou?rs?|thoughts|urges|ideation))?\b/gi, quick: /self/i },
+  { kind: 'nssi', pattern: /\bself[-\s]?(?:harm(?:ing|ful|ed|s)?|injur(?:y|ies|ed|ing|ious(?:\s+behaviou?rs?)?)|mutilation|hitting|biting|punching|burning)(?:\s+(?:behaviou?rs?|thoughts|urges|ideation))?\b/gi, quick: /self/i },
+  // Harm done to oneself in everyday words: "has never hurt herself", "hit
+  // himself when angry", "banged her head on the wall", "head-banging",
+  // "scratches her arms until they bleed", "picks skin until it bleeds".
+  // Killing oneself is suicidal and read below; a fall or a game is an accident.
+  { kind: 'nssi', pattern: new RegExp(`\\b(?:hurt(?:s|ing)?|harm(?:s|ed|ing)?|injur(?:e|es|ed|ing)|hit(?:s|ting)?|punch(?:es|ed|ing)?|bit(?:es|ing|e)?|slap(?:s|ped|ping)?|burn(?:s|ed|t)?|scratch(?:es|ed)?|cuts?)\\s+${SELF}\\b(?!\\s+(?:playing|while|during|falling|at\\s+(?:work|the\\s+gym|football|practice)|in\\s+(?:a|the)\\s+(?:fall|accident|game|match)|on\\s+(?:the|a)\\s+(?:stairs|ice|trampoline|bike)|by\\s+accident|accidentally))`, 'gi'), quick: /sel(?:f|ves)/i },
+  { kind: 'nssi', pattern: /\bhead[-\s]?bang(?:ing|s)?\b|\b(?:bang|bangs|banged|banging|hit|hits|hitting|slam|slams|slammed|slamming|knock|knocks|knocked|knocking)\s+(?:his|her|their|my)\s+head\s+(?:on|against|into)\b/gi, quick: /head/i },
+  { kind: 'nssi', pattern: /\b(?:scratch|pick|bit|bite|biting|rub|claw|gouge)\w*\s+(?:at\s+)?(?:[\w'’]+\s+){0,3}?(?:until|till|to the point of)\s+(?:(?:it|they|she|he|the skin)\s+)?(?:bleeds?|bled|bleeding|drawing blood|draws? blood|drew blood)\b/gi, quick: /blood|bleed|bled/i },
+  // An act of cutting done again or in spite of a skill: "cut anyway", "cut again last night".
+  { kind: 'nssi', pattern: /\bcut\s+(?:anyway|anyhow|regardless|again)\b/gi, quick: /cut/i },
   { kind: 'nssi', pattern: new RegExp(`\\b(?:thoughts|urges)\\s+(?:of|to)\\s+(?:harming|hurting|harm|hurt|cutting|cut|injuring|injure)\\s+(?:${SELF}|self)\\b`, 'gi'), quick: /thoughts|urges/i },
   // "thoughts of harming self or others": the others are the homicidal part.
   { kind: 'hi', pattern: /(?<=\b(?:harm(?:ing)?|hurt(?:ing)?|injur(?:e|ing))\s+(?:self|(?:him|her|them|my|one)sel(?:f|ves))\s+(?:or|and|\/)\s+)others\b/gi, quick: /others/i },
@@ -718,7 +727,7 @@ const RISK_TERMS = [
   // Urges or acts of cutting without "self", and cutting a part of the body:
   // "urges to cut this week", "cutting his forearm".
   { kind: 'nssi', pattern: /\b(?:urges?|thoughts?|impulses?)\s+(?:to|of|about)\s+(?:cut(?:ting)?|burn(?:ing)?|scratch(?:ing)?|self[-\s]?harm(?:ing)?)\b/gi, quick: /urge|thought|impulse/i },
-  { kind: 'nssi', pattern: /\b(?:cut|cutting|burned|burning|scratched|scratching|carved|carving)\s+(?:(?:his|her|their|my)\s+)?(?:(?:left|right|upper|inner)\s+)?(?:fore)?(?:arms?|wrists?|thighs?|legs?|skin|stomach|hips?|ankles?)\b/gi, quick: /cut|burn|scratch|carv/i },
+  { kind: 'nssi', pattern: /\b(?:cut|cuts|cutting|burn(?:s|ed|t|ing)|scratch(?:es|ed|ing)|carv(?:es|ed|ing))\s+(?:(?:to|on)\s+(?:the\s+)?)?(?:(?:his|her|their|my)\s+)?(?:(?:left|right|L|R|lt|rt|upper|inner|lower)\.?\s+)?(?:fore)?(?:arms?|wrists?|thighs?|legs?|skin|stomach|hips?|ankles?)\b/gi, quick: /cut|burn|scratch|carv/i },
   // "SH" for self-harm, only where it stands in a run with SI or HI
   // ("Denies SI/HI/SH", "si, hi, sh neg"): alone it may stand for anything.
   { kind: 'nssi', pattern: /(?<=\b(?:SI|HI|si|hi)\s*(?:[/,&]|and|or)\s*(?:(?:SI|HI|si|hi)\s*(?:[/,&]|and|or)\s*)?)(?:SH|sh)\b/g, quick: /\b(?:SH|sh)\b/ },
@@ -733,8 +742,8 @@ const RISK_TERMS = [
   // Objects thrown or struck in anger: "threw a plate", "punched a wall",
   // "smashed his phone"; never something thrown away or a party thrown.
   { kind: 'violence', pattern: /\b(?:threw|throws|throwing|hurled|smashed|smashing)\s+(?:a|an|the|his|her|their|my)\s+(?:plates?|dish(?:es)?|glass(?:es)?|cups?|mugs?|phone|remote|chairs?|bottles?|vase|laptop|controller)\b(?!\s+(?:away|out|in the (?:bin|trash)))|\b(?:punched|punching|kicked|kicking|hit|hitting)\s+(?:a|the)\s+(?:wall|door)\b|\broad rage\b/gi, quick: /threw|throw|hurl|smash|punch|kick|hit|road rage/i },
-  { kind: 'violence', pattern: /\b(?:physical(?:ly)?\s+(?:aggression|aggressive|violence|violent|altercations?|fights?)|(?:domestic|intimate partner|partner)\s+violence|violence|aggression|(?:violent|aggressive)(?:\s*(?:or|and|\/)\s*(?:violent|aggressive))?\s+(?:behaviou?rs?|acts?|outbursts?)|IPV|(?:got|gets|getting|get)\s+into\s+(?:a\s+)?(?:physical\s+)?(?:fights?|altercations?|scuffles?|brawls?)|fist[-\s]?fights?|brawls?|scuffles?)\b/gi, quick: /physical|violen|aggress|IPV|fight|brawl|scuffle/i },
-  { kind: 'violence', pattern: new RegExp(`\\b(?:pushed|shoved|shoving|hit|punched|punching|slapped|slapping|kicked|kicking|choked|choking|strangled|strangling|grabbed|shook|bit|attacked|assaulted|threw\\s+(?:a|an|the|his|her|their)\\s+[\\w-]+\\s+at)\\s+(?:(?:his|her|their|my|a|the|that|this|an)\\s+(?:(?:other|older|younger|new|former|ex-?|own)\\s+)?(?:${PEOPLE})|him|her|them|me|someone|somebody|another\\s+(?:person|student|patient|driver)|[A-Z]\\.(?:[A-Z]\\.)?(?=\\s|$)|[A-Z](?=\\s+(?:in|on|at|during|last|once|twice|again|and|after|when|while|,|\\.)))(?:\\b|(?<=\\.))(?!\\s+(?:goal|goals|own|limit|limits|head|stride|target|mark|peak|bottom|wall|breaking|up)\\b)`, 'gi'), quick: /push|shov|hit|punch|slap|kick|chok|strangl|grab|shook|bit|attack|assault|threw/i },
+  { kind: 'violence', pattern: /\b(?:physical(?:ly)?\s+(?:aggression|aggressive|violence|violent|altercations?|fights?)|(?:domestic|intimate partner|partner)\s+violence|violence|aggression|(?:violent|aggressive)(?:\s*(?:or|and|\/)\s*(?:violent|aggressive))?\s+(?:behaviou?rs?|acts?|outbursts?)|IPV|(?:got|gets|getting|get)\s+into\s+(?:a|any|an)?\s*(?:physical\s+)?(?:fights?|altercations?|scuffles?|brawls?)|fist[-\s]?fights?|brawls?|scuffles?)\b/gi, quick: /physical|violen|aggress|IPV|fight|brawl|scuffle/i },
+  { kind: 'violence', pattern: new RegExp(`\\b(?:pushed|shoved|shoving|hit|punched|punching|slapped|slapping|kicked|kicking|choked|choking|strangled|strangling|grabbed|shook|bit|attacked|assaulted|threw\\s+(?:a|an|the|his|her|their)\\s+[\\w-]+\\s+at)\\s+(?:(?:his|her|their|my|a|the|that|this|an)\\s+(?:(?:other|older|younger|new|former|ex-?|own)\\s+)?(?:${PEOPLE})|him|her|them|me|someone|somebody|anyone|anybody|(?:the\\s+)?client|another\\s+(?:person|student|patient|driver)|[A-Z]\\.(?:[A-Z]\\.)?(?=\\s|$)|[A-Z](?=\\s+(?:in|on|at|during|last|once|twice|again|and|after|when|while|,|\\.)))(?:\\b|(?<=\\.))(?!\\s+(?:goal|goals|own|limit|limits|head|stride|target|mark|peak|bottom|wall|breaking|up)\\b)`, 'gi'), quick: /push|shov|hit|punch|slap|kick|chok|strangl|grab|shook|bit|attack|assault|threw/i },
   // Threats made to others: "made verbal threats", "threatened to hurt him".
   { kind: 'violence', pattern: /\b(?:made|makes|making|uttered|issued)\s+(?:(?:verbal|physical|violent|repeated|several|some)\s+)*threats\b|\bthreatened\s+to\s+(?:hurt|harm|hit|kill|beat|punch|stab|shoot|attack)\b|\bthreatening\s+(?:messages?|texts?|emails?|e-mails?|letters?|voicemails?|notes?|calls?|posts?|gestures?)\b/gi, quick: /threat/i },
   { kind: 'hi', pattern: /\bHI\b(?![-‐‑][A-Z0-9])/g, quick: /HI/ },
@@ -749,7 +758,7 @@ const RISK_TERMS = [
   // hurt him", "thinking about hurting the manager", "urges to shake the baby".
   { kind: 'hi', pattern: new RegExp(`\\b(?:wants?|wanted|wanting|plans?|planned|planning|intends?|intended|intending|means)\\s+to\\s+(?:(?:[\\w']+\\s+){1,5}?and\\s+)?${HARM_VERB}\\s+${TARGET}`, 'gi'), quick: harmWith(/want|plan|intend|mean/i) },
   { kind: 'hi', pattern: new RegExp(`\\b(?:thought|thinking|thinks|planned|planning|pictur(?:ed|ing|es)|imagin(?:ed|ing|es))\\s+(?:through\\s+|about\\s+|of\\s+)?how\\s+(?:he|she|they|I)\\s+(?:would|could|might|will|'d)\\s+${HARM_VERB}\\s+${TARGET}`, 'gi'), quick: harmWith(/\bhow\b/i) },
-  { kind: 'hi', pattern: new RegExp(`\\b(?:thoughts?|thinking|thought|urges?|impulses?|fantas(?:y|ies|i[sz]ing))\\s+(?:(?:of|about)\\s+${HARM_GERUND}|to\\s+${HARM_VERB})\\s+${TARGET}`, 'gi'), quick: harmWith(/thought|think|urge|impulse|fantas/i) },
+  { kind: 'hi', pattern: new RegExp(`\\b(?:thoughts?|thinking|thought|urges?|impulses?|wish(?:es)?|desires?|fantas(?:y|ies|i[sz]ing))\\s+(?:(?:of|about)\\s+${HARM_GERUND}|to\\s+${HARM_VERB})\\s+${TARGET}`, 'gi'), quick: harmWith(/thought|think|urge|impulse|wish|desire|fantas/i) },
   { kind: 'si', pattern: /\bSI\b(?![-‐‑][A-Z0-9])/g, quick: /SI/ },
   { kind: 'si', pattern: /(?<!non[-\s]?)\bsuicid(?:al|ality)(?:\s+(?:ideation|thoughts|ideas|urges))?\b/gi, quick: /suicid/i },
   { kind: 'si', pattern: new RegExp(`\\b(?:thoughts|urges|wish(?:es)?|desire)\\s+(?:of|to|about|for)\\s+(?:suicide|killing\\s+${SELF}|ending\\s+(?:his|her|their|my)\\s+life|dying|death|being dead|be(?:ing)? dead|not (?:being alive|waking up|wanting to live)|wanting to die|die)\\b`, 'gi'), quick: /thoughts|urges|wish|desire/i },
@@ -758,9 +767,9 @@ const RISK_TERMS = [
   // "thinking about ending it all", "doesn't want to be alive", "wants to
   // disappear", "family would be better off without him", "death would be a relief".
   { kind: 'si', pattern: new RegExp(`(?:\\b(?<who>he|she|they|I)\\s+(?:\\w+\\s+)?wish(?:es|ed)?\\s+(?:that\\s+)?\\k<who>|(?<!\\b(?:he|she|they|I)\\s+(?:\\w+\\s+)?)\\bwish(?:es|ed|ing)?\\s+(?:that\\s+)?(?:he|she|they|I))\\s+(?:could|would|were|was|might)\\s+(?:just\\s+)?(?:(?:never|not)\\s+wake\\s+up|be\\s+dead|dead|die|disappear|not\\s+(?:be\\s+(?:here|alive|around)|exist))\\b`, 'gi'), quick: /wish/i },
-  { kind: 'si', pattern: new RegExp(`\\b(?:thoughts?|thinking|thought)\\s+(?:of|about)\\s+(?:not\\s+(?:being\\s+(?:here|alive|around)|wanting\\s+to\\s+(?:be\\s+alive|live|wake\\s+up)|waking\\s+up)|ending\\s+(?:it(?:\\s+all)?|(?:his|her|their|my)\\s+(?:own\\s+)?life)|killing\\s+${SELF}|suicide(?!\\s+(?:prevention|risk|screen\\w*|hot\\s*line|line|awareness|rates?))|dying|disappearing\\s+for\\s+good)\\b`, 'gi'), quick: /thought|thinking/i },
+  { kind: 'si', pattern: new RegExp(`\\b(?:thoughts?|thinking|thought)\\s+(?:of|about)\\s+(?:not\\s+(?:being\\s+(?:here|alive|around)|wanting\\s+to\\s+(?:be\\s+alive|live|wake\\s+up)|waking\\s+up)|ending\\s+(?:it(?:\\s+all)?|things|(?:his|her|their|my)\\s+(?:own\\s+)?life)|killing\\s+${SELF}|suicide(?!\\s+(?:prevention|risk|screen\\w*|hot\\s*line|line|awareness|rates?))|dying|disappearing\\s+for\\s+good)\\b`, 'gi'), quick: /thought|thinking/i },
   { kind: 'si', pattern: new RegExp(`\\b(?:does\\s*n[o']t|did\\s*n[o']t|do\\s*n[o']t)\\s+want\\s+to\\s+(?:be\\s+alive|live|wake\\s+up|be\\s+here\\s+any\\s*more)\\b|\\bwant(?:s|ed|ing)?\\s+to\\s+(?:disappear|not\\s+(?:exist|be\\s+alive|wake\\s+up))\\b`, 'gi'), quick: /want/i },
-  { kind: 'si', pattern: new RegExp(`\\b(?:family|everyone|everybody|others|they|kids|children|wife|husband|partner)\\s+would\\s+be\\s+better\\s+off\\s+without\\s+(?:him|her|them|me)\\b`, 'gi'), quick: /better off/i },
+  { kind: 'si', pattern: new RegExp(`\\b(?:(?:his|her|their|my|the)\\s+)?(?:family|everyone|everybody|others|they|kids|children|baby|son|daughter|wife|husband|partner|parents|people|world)\\s+would\\s+be\\s+better\\s+off\\s+without\\s+(?:him|her|them|me)\\b`, 'gi'), quick: /better off/i },
   { kind: 'si', pattern: new RegExp(`\\bdeath\\s+would\\s+be\\s+(?:a\\s+)?relief\\b`, 'gi'), quick: /relief/i },
   // Passive wishes to be dead in the words clients use: "better off dead",
   // "go to sleep and not wake up", "life is not worth living", "no reason to
@@ -780,7 +789,7 @@ const RISK_TERMS = [
 // [{ kind, start, end }] in text order.
 // Quick tests: a text without any of these words holds no risk word.
 const ANY_RISK_CAPITALS = /SI|HI|NSSI|IPV|\b(?:si|hi|nssi)\b/;
-const ANY_RISK_WORD = /suicid|passive|better off|wak|worth|reason to|disappear|alive|want|relief|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw|threat|throw|rather|brawl|scuffle|shak|smother|suffocat|drown|hurl|smash|road rage/i;
+const ANY_RISK_WORD = /suicid|head|bleed|bled|blood|passive|better off|wak|worth|reason to|disappear|alive|want|relief|homicid|self|harm|hurt|kill|die|dead|death|wish|cut|burn|scratch|carv|punch|hit|attack|strang|shoot|stab|beat|injur|urge|impulse|fantas|imag|pictur|thought|violen|aggress|physical|fight|push|shov|slap|kick|chok|grab|shook|bit|assault|threw|threat|throw|rather|brawl|scuffle|shak|smother|suffocat|drown|hurl|smash|road rage/i;
 const ANY_RISK_TERM = { test: (text) => ANY_RISK_CAPITALS.test(text) || ANY_RISK_WORD.test(text) };
 
 const scanRiskTerms = scannerOf(RISK_TERMS.map(({ kind, pattern, quick }) => ({ owner: kind, pattern, quick })));
@@ -798,9 +807,16 @@ export function riskTerms(text) {
 }
 
 // The kind of risk an area of the safety assessment is about, or null.
+// An area named by whom the harm would reach ("Harm to infant", "Risk to
+// others") is about harming others; "Harm to self" about self-injury.
+const AREA_TO_OTHERS = new RegExp(`\\b(?:harm|risk|danger|threat)\\s+to\\s+(?:others|other people|${PEOPLE}s?)\\b`, 'i');
+const AREA_TO_SELF = /\b(?:harm|risk|danger)\s+to\s+self\b/i;
+
 export function riskKindOfArea(areaName) {
-  const terms = riskTerms(String(areaName ?? ''));
-  return terms.length > 0 ? terms[0].kind : null;
+  const name = String(areaName ?? '');
+  const terms = riskTerms(name);
+  if (terms.length > 0) return terms[0].kind;
+  return AREA_TO_OTHERS.test(name) ? 'hi' : AREA_TO_SELF.test(name) ? 'nssi' : null;
 }
 
 const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|neg(?:ative|\.)? for|without|free (?:of|from)|absence of|nor|neither|(?:did|does|do) not (?:report|endorse|express|disclose|describe|acknowledge|indicate|voice|present with|have|experience)|not endorsing|never)\b/gi;
@@ -808,7 +824,7 @@ const DENIAL_BEFORE = /\b(?:den(?:y|ies|ied|ying)|no|not|neg(?:ative|\.)? for|wi
 // of the same statement, and other risk words (masked as "§"). Anything else
 // ("active", "a history of", "a plan for", "but reported") breaks the link;
 // "passive or active" together covers the whole kind.
-const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other|history|hx|lifetime|past|prior|ever|previous|cutting|burning|pushing|shoving|hitting|slapping|kicking|punching|grabbing|choking|threats?|throwing(?:\s+things)?)\b)*$/i;
+const DENIAL_BRIDGE = /^(?:[\s,/&§]|\b(?:(?:passive|active)\s*(?:or|and|\/|nor)\s*(?:passive|active)|and|or|nor|any|all|current|currently|recent|recently|acute|thoughts?|of|evidence|signs?|indications?|presence|reports?|endorsement|the|ideation|intent|intentions?|plans?|means|behaviou?rs?|as well as|either|also|further|other|urges?|experiencing|having|feeling|being|is|was|were|are|reported|report|endorsed|endorse|expressed|any other|history|hx|lifetime|past|prior|ever|previous|cutting|burning|pushing|shoving|hitting|slapping|kicking|punching|grabbing|choking|threats?|throwing(?:\s+things)?|fights?|arguments?|confrontations?|altercations?|conflicts?|longer|(?:felt|feels?|thinks?|thought|believes?|believed)(?:\s+that)?(?:\s+(?:she|he|they|I))?|that\s+(?:she|he|they|I)|(?:has|have|had)(?=\s+(?:any\s+)?(?:thoughts?|urges?|wish(?:es)?|desires?|felt|ever|been)\b))\b)*$/i;
 // "aggression, threats and SI denied", "aggression toward others was denied":
 // other items of a list and whom the risk is toward may stand between, but no
 // word of contrast or affirmation.
@@ -817,13 +833,14 @@ const DENIAL_AFTER = /^(?:\s*(?:of|about|like)?\s*["“‘][^"”’]{1,40}["”
 const NARROWED_AFTER = /^\s+(?:with(?:\s+(?:a|any))?\s+(?:intent|plan|specific plan|means)|intent|plans?|attempts?|gestures?|behaviou?rs?|history)\b/i;
 const DENIES_ALL = /\b(?:den(?:y|ies|ied|ying)|negative for|no)\s+(?:all\s+(?:areas\s+of\s+)?risk|any\s+(?:risk|safety concerns)|all\s+safety\s+concerns|(?:any\s+)?(?:current\s+)?risk\s+(?:to\s+(?:self|her|him|them)(?:self|selves)?\s+or\s+others|indicators))\b/i;
 const RISK_WINDOW = 90;
+const FACET_TERM = /^(?:plans?|planned|planning|intends?|intended|intending|intent(?:ions?)?|means)\b/i;
 // How far back a denial reaches: the whole life ("no history of", "never"),
 // or a stretch of time ("over the past month", "since the last session").
 const NOW = /\b(?:today|currently|current|now|at present|presently|this session|in session)\b/i;
 // "current or past", "now or ever": the whole life, today included.
 const NOW_AND_PAST = /\b(?:current|present|now|recent)\s*(?:,\s*|\s+(?:or|and|\/)\s+|\/)(?:any\s+)?(?:past|prior|previous|lifetime|historical|history|hx|ever)\b|\b(?:past|prior|previous|lifetime|history of)\s*(?:\s+(?:or|and)\s+|\/)(?:current|present|recent)\b|\b(?:ever|at any time)\b/i;
 const LIFETIME = /\b(?:history|hx|lifetime|ever|never|at any time|any past|any prior|any previous)\b/i;
-const PERIOD = /\b(?:(?:over|in|during|for|within) the (?:past|last|previous) (?:\w+ )?(?:days?|weeks?|months?|year)|(?:in|for|over|within) (?:the )?(?:past |last )?(?:\d+|a few|few|two|three|four|five|six|seven|eight|nine|ten|several|a couple of) (?:days?|weeks?|wks?|months?)|since (?:the )?(?:last|previous) (?:session|visit|appointment)|since (?:January|February|March|April|May|June|July|August|September|October|November|December|Jan|Feb|Mar|Apr|Jun|Jul|Aug|Sept?|Oct|Nov|Dec|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday|(?:last|early|late) \w+|(?:her|his|their) (?:last|discharge|admission)\b)|(?:this|past) (?:week|month))\b|\bx\s?\d+\s?(?:d|days?|wks?|weeks?|mos?|months?)\b/i;
+const PERIOD = /\b(?:(?:over|in|during|for|within) the (?:past|last|previous) (?:\w+ )?(?:days?|weeks?|months?|year)|(?:in|for|over|within) (?:the )?(?:past |last )?(?:\d+|a few|few|two|three|four|five|six|seven|eight|nine|ten|several|a couple of) (?:days?|weeks?|wks?|months?)|since (?:the )?(?:last|previous) (?:session|visit|appointment)|since (?:January|February|March|April|May|June|July|August|September|October|November|December|Jan|Feb|Mar|Apr|Jun|Jul|Aug|Sept?|Oct|Nov|Dec|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday|(?:last|early|late) \w+|(?:her|his|their) (?:last|discharge|admission)\b)|(?:this|past) (?:week|month)|since (?:age|the age of|(?:she|he|they) was) \d{1,2})\b|\bx\s?\d+\s?(?:d|days?|wks?|weeks?|mos?|months?)\b/i;
 // The days a stretch of time covers: "x10d", "in the past two weeks",
 // "10 days ago"; null where it gives no figure.
 const DAYS_PER = { d: 1, day: 1, days: 1, wk: 7, wks: 7, week: 7, weeks: 7, mo: 30, mos: 30, month: 30, months: 30 };
@@ -885,6 +902,9 @@ function readRiskStatements(text) {
     const narrowed = narrowing !== null && (!/\b(?:with|intent|plans?)\b/i.test(narrowing[0])
       || /\b(?:den(?:y|ies|ied|ying)|no|not|neg(?:ative)?|without|never)\b/i.test(masked.slice(Math.max(0, start - RISK_WINDOW), start).split(/[;.]/).at(-1)));
     let denied = !narrowed && DENIAL_AFTER.test(after);
+    // "has never self-harmed and denied current urges": "never" reaches over
+    // the whole life whatever the rest of the sentence says of today.
+    let never = false;
     if (!denied && !narrowed) {
       const before = masked.slice(Math.max(0, start - RISK_WINDOW), start);
       let last = null;
@@ -892,13 +912,21 @@ function readRiskStatements(text) {
         if (DENIAL_BRIDGE.test(before.slice(match.index + match[0].length))) { last = match; break; }
       }
       denied = last !== null;
+      never = denied && /^never$/i.test(last[0]);
     }
+    // "denied any intent or plan to harm him": a risk read from a facet's own
+    // words is denied only as that facet; the thoughts may still be there.
+    const facetOnly = denied && group.every((term) => FACET_TERM.test(text.slice(term.start, term.end)));
+    if (facetOnly) denied = false;
     const narrowedBefore = !denied && /\b(?:active|passive|a history of|history of|past|prior)\s*$/i.test(masked.slice(Math.max(0, start - 20), start))
       && /\b(?:den(?:y|ies|ied|ying)|no|without|negative for)\b/i.test(masked.slice(Math.max(0, start - RISK_WINDOW), start));
     const scopeText = `${masked.slice(Math.max(0, start - RISK_WINDOW), start).split(/;|\bbut\b|\bwhereas\b/).at(-1)} ${text.slice(end, end + 50).split(/[;.]|\bbut\b/)[0]}`;
-    const scope = !denied ? null : NOW_AND_PAST.test(scopeText) ? 'lifetime' : NOW.test(scopeText) ? 'current' : LIFETIME.test(scopeText) ? 'lifetime' : PERIOD.test(scopeText) ? 'period' : 'current';
+    // A denial with no word of time at all ("Denies SI") is read as of today
+    // but also speaks over the days just past: `undated` marks it.
+    const undated = denied && !never && !NOW_AND_PAST.test(scopeText) && !NOW.test(scopeText) && !LIFETIME.test(scopeText) && !PERIOD.test(scopeText);
+    const scope = !denied ? null : never || NOW_AND_PAST.test(scopeText) ? 'lifetime' : NOW.test(scopeText) ? 'current' : LIFETIME.test(scopeText) ? 'lifetime' : PERIOD.test(scopeText) ? 'period' : 'current';
     for (const term of group) {
-      statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore, scope, days: scope === 'period' ? daysIn(scopeText) : null });
+      statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore || facetOnly, scope, undated, days: scope === 'period' ? daysIn(scopeText) : null });
     }
   }
   return statements;
@@ -917,10 +945,11 @@ export function deniedRisks(sentence) {
 const FACET_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|not endorsing|did not (?:report|endorse|express))\s+(?:(?:any|a|an|having|reporting|current|active|specific|clear|(?:suicidal|homicidal|self-harm)(?:\s+or\s+(?:suicidal|homicidal))?)\s+)*((?:intent|intentions?|plans?|means)(?:\s*(?:,|or|and|\/|nor)\s*(?:(?:an?|any)\s+)?(?:intent|intentions?|plans?|means))*)(?:\s+(?:to\s+act|for\s+suicide|to\s+harm))?\b/gi;
 
 // A denial of access to the means: "denied access to firearms or other lethal means".
-const MEANS_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|did not (?:report|endorse))\s+(?:(?:any|current|having|reporting|ready)\s+)*access\s+to\s+(?:(?:a|any|his|her|their)\s+)?(?:firearms?|guns?|weapons?|(?:other\s+)?(?:lethal\s+)?means)\b/gi;
+// "no access to pills", "means have been restricted", "the tablets were removed".
+const MEANS_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|did not (?:report|endorse))\s+(?:(?:any|current|having|reporting|ready)\s+)*access\s+to\s+(?:(?:a|any|his|her|their|the)\s+)?(?:firearms?|guns?|rifles?|weapons?|(?:sleeping\s+)?(?:pills|tablets)|medications?|meds|(?:other\s+)?(?:lethal\s+)?means)\b|\b(?:(?:lethal\s+)?means|(?:the\s+)?(?:firearms?|guns?|rifles?|weapons?|pills|tablets|medications?|stockpile))\s+(?:(?:have|has)\s+been|were|was|are|is)\s+(?:now\s+)?(?:restricted|removed|secured|locked\s+away|taken\s+away|out\s+of\s+the\s+(?:home|house))\b/gi;
 
 // "Intent: denied", "Plan - none": a facet's label line.
-const FACET_LABEL_DENIAL = /\b(intent(?:ions?)?|plans?|means)(?:\s+to\s+act)?\s*(?:[:=–—-]|\bwas\b|\bis\b)\s*(?:den(?:ied|ies|y)|none|no|neg(?:ative)?|absent)\b/gi;
+const FACET_LABEL_DENIAL = /\b(intent(?:ions?)?|plans?|means)(?:\s+to\s+act)?\s*(?:[:=–—-]|\bwas\b|\bis\b)\s*(den(?:ied|ies|y)|none|no|neg(?:ative)?|absent)\b/gi;
 
 // The facets of risk (intent, plan) a sentence denies: [{ facet, kind, start }],
 // `kind` the risk the denial is about (the nearest risk word, or suicidal
@@ -928,7 +957,7 @@ const FACET_LABEL_DENIAL = /\b(intent(?:ions?)?|plans?|means)(?:\s+to\s+act)?\s*
 export function deniedFacets(sentence) {
   const text = String(sentence ?? '');
   const facets = [];
-  if (!/intent|plan|means|access/i.test(text)) return facets;
+  if (!/intent|plan|means|access|restricted|removed|secured|locked|taken away|out of the/i.test(text)) return facets;
   for (const match of matchesOf(FACET_DENIAL, text)) {
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
     const named = /homicidal|to harm others/i.test(match[0]) ? 'hi' : /suicidal|for suicide/i.test(match[0]) ? 'si' : null;
@@ -945,8 +974,9 @@ export function deniedFacets(sentence) {
   for (const match of matchesOf(FACET_LABEL_DENIAL, text)) {
     const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index));
     const facet = ['intent', 'plan', 'means'].find((name) => match[1].toLowerCase().startsWith(name));
-    // "Plan: no changes" is the treatment plan unless a risk word stands before it.
-    if (facet === 'plan' && near.length === 0) continue;
+    // "Plan: no changes" is the treatment plan unless a risk word stands
+    // before it; a treatment plan is never "denied", though.
+    if (facet === 'plan' && near.length === 0 && !/^den/i.test(match[2])) continue;
     if (!facets.some((other) => other.start <= match.index && other.end > match.index)) {
       facets.push({ facet, kind: near.length > 0 ? near.at(-1).kind : 'si', start: match.index, end: match.index + match[0].length });
     }
@@ -966,7 +996,17 @@ const METHOD_THOUGHT = new RegExp(`\\b(?:(?:thought|thinking|thinks)\\s+(?:about
 // Means kept at hand: "keeping a supply of sleeping tablets at home", "has a
 // gun in the house", "stockpiling pills".
 const MEANS_KEPT = /\b(?:keep(?:s|ing)?|kept|has|had|having|stor(?:es|ed|ing)|stockpil(?:es|ed|ing)|sav(?:es|ed|ing)|hoard(?:s|ed|ing)|hid(?:es|den|ing)?|owns?|bought|purchased)\s+(?:(?:a|an|the|some|several|his|her|their)\s+)?(?:(?:supply|stash|stockpile|bottle|box|collection|number)s?\s+of\s+(?:(?:his|her|their|old|extra|leftover|unused)\s+)*(?:sleeping\s+)?(?:pills|tablets|meds|medications?|painkillers|opioids)|(?:loaded\s+)?(?:guns?|firearms?|rifles?|pistols?|shotguns?|handguns?))\b/gi;
-const ANY_FACET_WORD = /intent|plan|thought|think|consider|pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol/i;
+// Intent and plans in everyday words: "might act on it", "said he would use
+// the rifle", "plans to cut again tonight", "plan to find him at his home",
+// "intends to settle it with him", "has thought through how he would…".
+// A modal before "act on" is the client's own word here, not a hypothetical.
+const ACT_ON = /\b(?:might|may|would|will|could|is going to|was going to|plans? to|intends? to|wants? to)\s+act\s+on\s+(?:it|them|this|that|these|those|the\s+(?:thoughts?|urges?|impulses?)|(?:his|her|their)\s+(?:thoughts?|urges?|impulses?))\b/gi;
+const METHOD_SAID = /\b(?:would|will|could|might|'d|was going to|is going to)\s+(?:use\s+(?:the|his|her|their|a|my)\s+(?:[\w'’]+\s+)?(?:gun|rifle|firearm|pistol|shotgun|handgun|rope|belt)|take\s+(?:all|every\s+one)\s+(?:of\s+)?(?:the|his|her|their|my)\s+(?:[\w'’]+\s+)?(?:pills|tablets|meds|medications?)|overdose|jump\s+(?:off|from|in front of))\b(?!\s+(?:for|to)\s+(?:hunting|hunt|sport|targets?|work|sleep))/gi;
+const SELF_HARM_VERB = '(?:cut(?!\\s+(?:back|down|out|off|ties|corners|class(?:es)?|school|work|hours|costs|sugar|carbs|calories|alcohol|drinking|caffeine))|burn|scratch|hurt\\s+(?:him|her|them)sel(?:f|ves)|harm\\s+(?:him|her|them)sel(?:f|ves)|kill\\s+(?:him|her|them)sel(?:f|ves)|overdose|hang\\s+(?:him|her|them)sel(?:f|ves)|end\\s+(?:it|(?:his|her|their)\\s+life))';
+const PLAN_TO_ACT = new RegExp(`\\b(plans?|planning|planned|intends?|intending|intended|going)\\s+to\\s+${SELF_HARM_VERB}\\b`, 'gi');
+const PLAN_TOWARD = new RegExp(`\\b(plans?|planning|planned|intends?|intending|intended|intent)\\s+to\\s+(?:(?:find|confront|follow|track\\s+down|go\\s+after|wait\\s+for|ambush|get\\s+back\\s+at|get\\s+even\\s+with|${HARM_VERB})\\s+${TARGET}|["“]?settle\\s+(?:it|things|the\\s+score)["”]?\\s+with\\s+${TARGET})`, 'gi');
+const THOUGHT_THROUGH = new RegExp(`\\b(?:thought|worked)\\s+(?:it\\s+)?(?:through|out)\\s+(?:how|when|where|waiting\\s+for|${HARM_GERUND})\\b`, 'gi');
+const ANY_FACET_WORD = /intent|intend|plan|thought|think|consider|pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol|act on|would|will|could|might|going to/i;
 const FACET_AFFIRMED_WITHOUT_OBJECT = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed))\s+(?:(?:some|an?|any|clear|active|current|specific|vague|definite)\s+)*(intent(?:ions?)?|plans?)\b/gi;
 
 // The facets of risk a sentence affirms as the client's ("endorsed some
@@ -981,6 +1021,11 @@ export function affirmedFacets(sentence) {
   if (/intent|plan/i.test(text)) patterns.push(FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT, FACET_WITH_RISK, FACET_AFFIRMED_AFTER);
   if (/thought|think|consider/i.test(text)) patterns.push(METHOD_THOUGHT);
   if (/pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol/i.test(text)) patterns.push(MEANS_KEPT);
+  if (/act on/i.test(text)) patterns.push(ACT_ON);
+  if (/would|will|could|might|'d|going to/i.test(text)) patterns.push(METHOD_SAID);
+  if (/plan|intend|going to/i.test(text)) patterns.push(PLAN_TO_ACT);
+  if (/plan|intend|intent/i.test(text)) patterns.push(PLAN_TOWARD);
+  if (/through|out/i.test(text)) patterns.push(THOUGHT_THROUGH);
   for (const pattern of patterns) {
     for (const match of matchesOf(pattern, text)) {
       if (facets.some((other) => other.start === match.index)) continue;
@@ -989,8 +1034,11 @@ export function affirmedFacets(sentence) {
       const before = text.slice(Math.max(0, match.index - 40), match.index).split(/\b(?:but|however|although|though|yet|whereas|and\s+(?:reported|said|stated|admitted|acknowledged|described|endorsed|disclosed|noted|mentioned))\b/i).at(-1);
       if (/\b(?:den(?:y|ies|ied|ying)|no|not|never|without|nor)\b[^;,]*$/i.test(before) || /\b\w+n['’]t\s+(?:[\w'’]+\s+){0,2}$/i.test(before)) continue;
       const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
-      const named = /homicid|harm others|kill (?:him|her|them)/i.test(match[0]) ? 'hi' : pattern === METHOD_THOUGHT ? 'si' : null;
-      const facet = pattern === MEANS_KEPT ? 'means' : pattern === METHOD_THOUGHT || /^plan/i.test(match[1]) ? 'plan' : 'intent';
+      const named = /homicid|harm others|kill (?:him|her|them)\b/i.test(match[0]) || pattern === PLAN_TOWARD ? 'hi'
+        : pattern === METHOD_THOUGHT || pattern === METHOD_SAID ? 'si' : null;
+      const facet = pattern === MEANS_KEPT ? 'means'
+        : pattern === ACT_ON ? 'intent'
+          : [METHOD_THOUGHT, METHOD_SAID, THOUGHT_THROUGH].includes(pattern) || /^plan/i.test(match[1] ?? '') ? 'plan' : 'intent';
       facets.push({ facet, kind: named || (near.length > 0 ? near.at(-1).kind : 'si'), start: match.index, end: match.index + match[0].length, named: Boolean(named) || near.length > 0 });
     }
   }
