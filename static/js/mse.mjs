@@ -21,6 +21,9 @@ const PHANTOM = '(?:hearing|hears|heard|hear|seeing|sees|saw|see)\\s+(?:[\\w\'�
 const GLIMPSE = '(?:seeing|sees|saw|see)\\s+(?:(?:brief|fleeting|dark|small|quick|occasional|sudden|bright|moving|vivid|a|an|some)\\s+){0,3}(?:flash(?:es)?|shadows?|shapes?|flickers?|glimpses?|apparitions?)(?![\\w-])'
   + '(?![^.;]{0,50}\\b(?:in\\s+(?:his|her|their|my|the)\\s+(?:mind|head|memory|dreams?|nightmares?|sleep)|on\\s+(?:the\\s+)?(?:screen|TV|television|news|phone|video)|of\\s+(?:light|lightning|headlights|color|colour))\\b)';
 
+// Behaviour words read after "was" or "appeared" said of the client.
+const BEHAVIOUR_WORDS = 'guarded|withdrawn|hostile|uncooperative|cooperative|engaged|disengaged|defensive|evasive|oppositional|belligerent';
+
 // Words that make a phrase about any domain a finding.
 const GENERIC = 'good|fair|poor|limited|intact|impaired|adequate|normal|appropriate|unremarkable|within normal limits|WNL';
 
@@ -44,7 +47,7 @@ const DOMAINS = [
       { 'well-groomed': 'well[-\\s]?groomed|neat|clean|tidy|good hygiene|adequate(?:ly)? (?:hygiene|groomed)|appropriately groomed',
         'disheveled': 'dishevell?ed|unkempt|unshaven|poor(?:ly)? (?:hygiene|groomed)|malodorous' },
       // Disheveled clothes are not appropriate dress.
-      { 'appropriately dressed': 'appropriately dressed|dressed appropriately|appropriate(?:ly)? attire', disheveled: 'dishevell?ed|unkempt',
+      { 'appropriately dressed': 'appropriately dressed|dressed appropriately|appropriate(?:ly)? attire|(?:casually|neatly) dressed', disheveled: 'dishevell?ed|unkempt',
         'unusual attire': 'unusual(?:ly)? (?:attire|dressed)|inappropriately dressed|inappropriate attire|bizarre' },
       { tired: 'tired(?:[-\\s](?:appearing|looking))?|fatigued|exhausted|sleepy|drowsy', rested: '(?:well[-\\s])?rested' },
     ],
@@ -53,7 +56,13 @@ const DOMAINS = [
     // elsewhere "tired" is as often the client's complaint.
     listed: '(?:well[-\\s])?rested|tired[-\\s](?:appearing|looking)',
     terms: 'casual(?:ly)?|dressed|groomed' },
+  // A behaviour word said of the client straight after "was" or "appeared"
+  // ("Both partners were guarded and withdrawn", "the client was engaged"),
+  // not someone engaged to be married or engaged in a hobby.
   { label: 'Behavior', names: 'behaviou?r|demeanou?r',
+    // The scratch notes write behaviour in bare words ("both cooperative").
+    mentions: BEHAVIOUR_WORDS,
+    selfNamed: `(?:${BEHAVIOUR_WORDS})(?<=\\b(?:client|patient|pt|he|she|they|partners|both|couple|child|teen|adolescent)\\s+(?:(?:was|were|is|are)\\s+)?(?:appeared|appears|was|were|presented(?: as)?|remained|seemed)\\s+(?:(?:very|quite|somewhat|mildly|initially|visibly|notably)\\s+)?(?:${BEHAVIOUR_WORDS}))(?!\\s+(?:to|in|with)\\b)(?:\\s*(?:,|and|,\\s*and)\\s+(?:${BEHAVIOUR_WORDS})(?![\\w-]))*`,
     axes: [
       { cooperative: 'co-?op(?:erative)?|pleasant|polite', uncooperative: 'unco-?op(?:erative)?|hostile|oppositional|combative|belligerent' },
       { engaged: 'engaged|attentive', withdrawn: 'withdrawn|disengaged' },
@@ -70,9 +79,11 @@ const DOMAINS = [
   { label: 'Motor Activity', names: 'motor activity|psychomotor activity|motor behaviou?r|psychomotor (?:functioning|status)|motor(?=\\s*[:=])',
     negatedMeans: 'within normal limits',
     // "PMR practiced" is the relaxation procedure, not a finding.
-    selfNamed: `PM[AR](?<!\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?PM[AR])(?:\\s?\\/\\s?PM[AR])?(?!\\s+(?:${PRACTICE_WORDS}))|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalit(?:y|ies)|changes?|disturbances?)`,
+    // How the client sat is a finding of motor activity: "sat calmly without
+    // fidgeting", "sat still throughout".
+    selfNamed: `sat\\s+(?:calmly|still|quietly|motionless)|(?:without|no)\\s+(?:fidgeting|restlessness)|PM[AR](?<!\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?PM[AR])(?:\\s?\\/\\s?PM[AR])?(?!\\s+(?:${PRACTICE_WORDS}))|psychomotor (?:retardation|agitation|slowing)|(?:no|without) (?:observable )?psychomotor (?:abnormalit(?:y|ies)|changes?|disturbances?)`,
     axes: [{
-      normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalit(?:y|ies)|changes?|disturbances?)|relaxed|sat still',
+      normal: 'within normal limits|normal|unremarkable|no (?:observable )?psychomotor (?:abnormalit(?:y|ies)|changes?|disturbances?)|relaxed|sat (?:still|calmly|quietly|motionless)|(?:without|no) (?:fidgeting|restlessness)',
       retarded: 'psychomotor retardation|retard(?:ed|ation)|slow(?:ed|ing)?|PMR',
       agitated: 'psychomotor agitation|agitat(?:ed|ion)|restless(?:ness)?|fidget(?:y|ing)|PMA|shift(?:ed|ing|s)? (?:\\w+ )?in (?:the |his |her |their )?(?:chair|seat)',
     }],
@@ -125,7 +136,7 @@ const DOMAINS = [
       unremarkable: 'unremarkable|within normal limits|WNL',
       ruminative: 'ruminat(?:ive|ion|ions|ing)|preoccup(?:ied|ation|ations)',
       obsessions: 'obsessions?|obsessive|obsessional|intrusive thoughts',
-      paranoid: 'paranoi(?:a|d)', delusions: 'delusions?|delusional|grandios(?:e|ity)',
+      paranoid: 'paranoi(?:a|d)', delusions: 'delusions?|delusional|grandios(?:e|ity)|(?:fixed|persecutory|bizarre|somatic|nihilistic)(?:\\s+(?:persecutory|paranoid|bizarre|somatic))?\\s+(?:delusions?|beliefs?)',
     }] },
   { label: 'Perception', names: 'perception|perceptual(?:\\s+disturbances?)?', reportCounts: true,
     selfNamed: `${PHANTOM}|${GLIMPSE}|(?:hearing|hears|heard|hear) (?:voices|things|(?:a|the) voice(?!\\s+(?:message|mail|memo|note|recording|call)))|seeing things|(?:no|without|denied|denies)\\s+(?:evidence of\\s+|any\\s+)?(?:perceptual disturbances?|hallucinations)|(?:auditory|visual|tactile|olfactory|command)\\s+hallucinations?|hallucinations?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)\\b|(?:[-–]|no|denies|denied)\\s?(?:AH|VH)(?:\\s?\\/\\s?(?:AH|VH))?\\b`,
@@ -134,10 +145,10 @@ const DOMAINS = [
       present: `${PHANTOM}|${GLIMPSE}|(?:hearing|hears|heard|hear) (?:voices|things|(?:a|the) voice)|seeing things|hallucinations?|illusions?|depersonali[sz]ation|derealization|responding to internal stimuli|\\+\\s?(?:AH|VH|AVH)`,
     }] },
   { label: 'Orientation', names: '(?<!(?:sexual|future|goal|gender|political|religious|treatment)[-\\s])orientation',
-    selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b(?:(?!,?\\s*(?:with|but|and (?:her|his|their|the))\\b)[^.;]){0,40}|[x×]\\s?\\d))?|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?\\d',
+    selfNamed: '(?<!(?:future|goal|solution|task|detail|recovery|action|process|person|client|family|outcome|growth|present)[-\\s])(?:dis)?oriented(?:\\s*(?:(?:to|in|times)\\b(?:(?!,?\\s*(?:with|but|and (?:her|his|their|the))\\b)[^.;]){0,40}|[x×]\\s?\\d))?|(?:A\\s?&\\s?O|A\\/O|AO|O)\\s?[x×]\\s?\\d',
     axes: [{
-      full: '(?:oriented|orientation)[:\\s]+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[34]|[x×]\\s?[34]',
-      impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)[:\\s]+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[0-2]|[x×]\\s?[0-2]',
+      full: 'O\\s?[x×]\\s?[34]|(?:oriented|orientation)[:\\s]+(?:was\\s+)?(?:to|in|times)?\\s*(?:person,? place,? (?:and |& )?time|all (?:three |four )?spheres|[x×]\\s?[34]|three|four)|fully oriented|intact|(?:A\\s?&\\s?O|A\\/O|AO)\\s?[x×]\\s?[34]|[x×]\\s?[34]',
+      impaired: 'disoriented|not (?:fully )?oriented|(?:oriented|orientation)[:\\s]+(?:to\\s+)?(?:person and place|person only|place and time|[x×]\\s?[0-2])|impaired|(?:A\\s?&\\s?O|A\\/O|AO|O)\\s?[x×]\\s?[0-2]|[x×]\\s?[0-2]',
     }] },
   // "recent and remote memory", "recent/remote memory": kinds joined before the
   // name (no "|" inside a group, so that the scanner keeps its quick test).
@@ -170,15 +181,16 @@ for (const domain of DOMAINS) {
 // The domains that name themselves with their finding, each with a quick
 // test of the words its phrases hold.
 const SELF_QUICK = {
-  'Motor Activity': /PM[AR]|psychomotor/i,
+  'Motor Activity': /PM[AR]|psychomotor|sat|fidget|restless/i,
+  Behavior: /guarded|withdrawn|hostile|cooperative|engaged|defensive|evasive|oppositional|belligerent/i,
   Perception: /hallucin|percept|depersonal|dereal|internal stimuli|AH|VH|voices|things|hear|see|saw/i,
   Appearance: /groom|dishevel|unkempt|unshaven|dressed/i,
   Speech: /spoke/i,
-  Orientation: /orient|A\s?&\s?O|A\/O|AO/i,
+  Orientation: /orient|A\s?&\s?O|A\/O|AO|O\s?[x×]/i,
 };
 const SELF_NAMED = DOMAINS.filter((domain) => domain.selfRegex).map((domain) => Object.assign(domain, { selfQuick: SELF_QUICK[domain.label] || /./ }));
 
-const ANY_DOMAIN = /PM[AR]|EC|aff\b|voices?|spoke|unshaven|\b(?:hear|hears|hearing|heard|see|sees|seeing|saw)\b|dishevel|unkempt|dressed|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
+const ANY_DOMAIN = /PM[AR]|EC|O\s?[x×]\s?\d|\bsat\b|fidget|restless|guarded|withdrawn|hostile|cooperative|engaged|defensive|evasive|oppositional|belligerent|aff\b|voices?|spoke|unshaven|\b(?:hear|hears|hearing|heard|see|sees|seeing|saw)\b|dishevel|unkempt|dressed|TC|TP|appearance|groom|hygiene|attire|behavio|demeanou|eye contact|motor|speech|mood|affect|thought|percep|hallucinat|depersonal|dereal|internal stimuli|orient|memory|attention|concentration|insight|judg|AH|VH|A\s?&\s?O|AO|A\/O/i;
 
 // For each domain, the first letters of its names as a quick test (none where
 // a name opens with a look-behind).
@@ -205,6 +217,7 @@ export function mentionsDomain(text, label) {
   const domain = byLabel(label);
   const source = String(text ?? '');
   return new RegExp(word(domain.names), 'i').test(source)
+    || (domain.mentions !== undefined && new RegExp(word(domain.mentions), 'i').test(source))
     || (domain.selfNamed !== undefined && new RegExp(word(domain.selfNamed), 'i').test(source));
 }
 
@@ -235,8 +248,11 @@ export function conflictingFinding(label, recordedText, notedText) {
 // Clauses end at a semicolon, before "but", "while" and the like, and before
 // ", and" that opens a new subject; a list ("person, place, and time") stays whole.
 const CLAUSE_BREAK = /;|,?\s(?=(?:but|while|whereas|although|though)\b)|,\s*(?=and\s+(?:the client|the clinician|she|he|they)\b)/gi;
+// What the client noticed of themselves ("recognised fast speech as a
+// warning sign") is a topic of the session, not an observed finding.
+const NOTICED = /\b(?:recogni[sz](?:ed|es|ing)|noticed|notices|caught|catches|spotted|identified|identifies)\b/i;
 const SELF_REPORT = /\b(?:reported|reports|reporting|described|describes|describing|stated|states|endorsed|endorses|rated|rates|self-reported|self-described|shared|expressed|complained|characteri[sz]ed|said|says|felt|feels|feeling|per (?:the )?client|client-reported|in (?:his|her|their) words)\b/i;
-const COPULA = /^\s+(?:was|were|is|are|appeared|appears|seemed|seems|remained|remains|looked|looks|sounded|sounds|presented as|became)(?:\s+(?:observed|noted|assessed|judged|considered|estimated))?(?:\s+(?:to be|as))?\b/i;
+const COPULA = /^\s+(?:was|were|is|are|appeared|appears|seemed|seems|remained|remains|looked|looks|sounded|sounds|presented as|became|showed|shows|demonstrated|demonstrates|revealed|reveals|was notable for|was marked by)(?:\s+(?:observed|noted|assessed|judged|considered|estimated))?(?:\s+(?:to be|as))?\b/i;
 // "Mood: depressed", "Insight fair", "affect - full range": a value straight after the name.
 const LABEL_VALUE = /^\s*(?:[:=–—-]\s*|\s)/;
 const OPENS_PHRASE = /(?:^|[,;:(•*\-–—]|\d[.)]|\b(?:her|his|their|the client's|client's|pt's))\s*$/i;
@@ -347,6 +363,12 @@ export function mseFindings(sentence) {
       const window = /(?:[\w'-]+[\s,]+){1,3}$/.exec(text.slice(Math.max(consumed, start - 40), start));
       if (window) {
         const from = Math.max(consumed, start - 40) + window.index;
+        // "recognised fast speech as a warning sign": the domain is what the
+        // client noticed, not a finding of the session.
+        if (NOTICED.test(text.slice(Math.max(0, from - 24), from)) || SELF_REPORT.test(text.slice(Math.max(0, from - 24), from))) {
+          consumed = end;
+          continue;
+        }
         for (const name of group) add(name.domain, window[0], from, end, 'modifier');
       }
       consumed = end;
@@ -359,6 +381,9 @@ export function mseFindings(sentence) {
         // unless it is told as past.
         if (domain.reportCounts ? !isCurrent(text, match.index, match.index + match[0].length) && contextOf(text, match.index, match.index + match[0].length).historical
           : SELF_REPORT.test(before)) continue;
+        // A finding already read with its domain's name ("motor activity
+        // showed psychomotor retardation") is not read twice.
+        if (findings.some((other) => other.domain === domain.label && other.start <= clause.start + match.index && other.end >= clause.start + match.index + match[0].length)) continue;
         const negated = NEGATION_BEFORE.test(text.slice(Math.max(0, match.index - 60), match.index));
         if (negated && !domain.negatedMeans) continue;
         findings.push({
