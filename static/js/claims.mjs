@@ -248,12 +248,12 @@ const RESPONDENT = '(?:parent|child|youth|self|teacher|caregiver|clinician|obser
 // "RDAS: D 44", "scored 8 on the AQ-10". Three capitals or more, or two
 // with a number after a hyphen. A revision's letters may end lower-case ("CIWA-Ar").
 const ABBREVIATION = '[A-Z]{2,}[a-z]?(?:[-‐‑][A-Z0-9]{1,4}[a-z]?)*';
-const scoredAfter = (endsSentence) => new RegExp(`(?<![\\w-])(${ABBREVIATION})(?![\\w-])(?=\\s*(?:${RESPONDENT}\\s*,?\\s*)?(?:(?:with\\s+)?(?:an?\\s+|the\\s+)?(?:total|score|global|sum)(?:\\s+score)?\\s*)?(?:(?:was|of|=|:|-)\\s*)?(?:[A-Z](?:\\.[A-Z])*\\.?\\s+)?\\d+(?:\\.\\d+)?(?!\\s*(?:%|minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|drinks?|mg|am|pm|x\\b)|${endsSentence ? '\\)' : '[.)]'}\\s*[A-Z(]|[:\\d]))`, 'g');
+const scoredAfter = (endsSentence) => new RegExp(`(?<![\\w-])(${ABBREVIATION})(?![\\w-])(?=\\s*(?:${RESPONDENT}\\s*,?\\s*)?(?:(?:with\\s+)?(?:an?\\s+|the\\s+)?(?:total|score|global|sum|T[-‐‑]?score)(?:\\s+(?:score|T[-‐‑]?score))?\\s*)?(?:(?:was|of|=|:|-)\\s*)?(?:[A-Z](?:\\.[A-Z])*\\.?\\s+)?\\(?\\d+(?:\\.\\d+)?(?!\\s*(?:%|minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|drinks?|mg|am|pm|x\\b)|\\s*\\/\\s*\\d+\\s*(?:days?|nights?|weeks?|times?|sessions?|meals?)\\b|${endsSentence ? '\\)' : '[.)]'}\\s*[A-Z(]|[:\\d]))`, 'g');
 const SCORED_AFTER = scoredAfter(false);
 // In the scratch notes a score may end a sentence ("PDSS 14. Exposure: …").
 const SCORED_AFTER_OWN = scoredAfter(true);
 // A subscale named after a numbered abbreviation: "STAXI-2 trait anger 32".
-const SCORED_SUBSCALE = /(?<![\w-])([A-Z]{2,}[a-z]?[-‐‑]\d{1,2}[A-Z]?)(?![\w-])(?=\s+[a-z]+(?:\s+[a-z]+)?\s*(?:[:=]\s*)?\d+(?:\.\d+)?(?![\w%\/]|\.\d|\s*(?:minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|mg)\b))/g;
+const SCORED_SUBSCALE = /(?<![\w-])([A-Z]{2,}[a-z]?[-‐‑]\d{1,2}[A-Z]?)(?![\w-])(?=\s+[a-z]+(?:\s+[a-z]+)?\s*(?:[:=]\s*)?\d+(?:\.\d+)?(?:(?:st|nd|rd|th)\s+(?:pct|percentile|%ile)\b|(?![\w%\/]|\.\d|\s*(?:minutes?|mins?|hours?|hrs?|items?|days?|weeks?|months?|years?|times?|sessions?|mg)\b)))/g;
 const SCORED_BEFORE = new RegExp(`\\d+(?:\\.\\d+)?\\s*(?:(?:\\/|out of)\\s*\\d+\\s*)?(?:points?\\s+)?on\\s+(?:the\\s+|an?\\s+|(?:his|her|their)\\s+)?(${ABBREVIATION})(?![\\w-])`, 'g');
 
 // The abbreviations a text gives a score for, outside the known names:
@@ -487,7 +487,7 @@ export function instrumentMentions(sourceText, instruments) {
 
 // ----- Session length, billing code, diagnoses -----
 
-const SESSION_NOUN = '(?:session|visit|appointment|evaluation|assessment|consultation|meeting|encounter|intake|contact|call|psychotherapy|therapy|counsell?ing|follow[-\\s]?up|f\\/u|check[-\\s]?in|telehealth|sitting|intervention)';
+const SESSION_NOUN = '(?:session|group|visit|appointment|evaluation|assessment|consultation|meeting|encounter|intake|contact|call|psychotherapy|therapy|counsell?ing|follow[-\\s]?up|f\\/u|check[-\\s]?in|telehealth|sitting|intervention)';
 // Words that make a length another activity's: "a 10-minute breathing
 // exercise during the session", "a 5-minute mindfulness session each evening".
 const ACTIVITY = /(?<![\w-])(?:during|in|within|of|at|before|after|into|exercises?|practices?|activit(?:y|ies)|breaks?|tasks?|scripts?|recordings?|meditations?|mindfulness|breathing|relaxation|grounding|audio|walk(?:s|ed|ing)?|drives?|homework|yoga|journaling|visuali[sz]ation|body scan|imagery|video clip|worry time|scheduled worry)(?![\w-])/i;
@@ -518,7 +518,7 @@ const OTHER_APPOINTMENT = /\b(?:psychiatry|psychiatric|psychiatrist's|prescriber
 // A day before this one: a length on it is another appointment's.
 const EARLIER_DAY = /\b(?:yesterday|last (?:night|weekend)|earlier (?:this|that) (?:week|day))\b/i;
 // A psychotherapy billing code beside a length makes it the session's: "45 min, 90837".
-const SESSION_LINE = /\b(?:session|sess|group|grp|visit|appointment|telehealth|platform|phone|telephone|call|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time|90[78]\d\d)\b/i;
+const SESSION_LINE = /\b(?:session|sess|group|grp|attendees|attended|participants|present|visit|appointment|telehealth|platform|phone|telephone|call|video|in[-\s]person|school[-\s]based|office|conjoint|today|intake|seen|face[-\s]to[-\s]face|(?:total|contact|service) time|90[78]\d\d)\b/i;
 // A list item may run on after a spaced dash ("- 45 min individual - Appearance: ...");
 // "today" after a length counts only where the length opens the fragment
 // ("- 30 min today", "Forty-five minutes today."), not after a label ("Sleep: 6 hrs today").
@@ -1087,7 +1087,10 @@ const TECHNIQUES = {
 // backed by the modality they belong to.
 const MODALITY_NAMES = {
   'Cognitive Behavioral Therapy (CBT)': [/\bCBT\b(?![-‐]I\b|\s+for\s+insomnia)/g, /\bcognitive[-\s]behaviou?ral\b(?!\s+therapy\s+for\s+insomnia)/gi, /\bthought records?\b/gi],
-  'Cognitive restructuring': [/\bcog(?:nitive|\.)? restructuring\b/gi, /\bthought challenging\b|\bSocratic questioning\b|\bcognitive reframing\b|\bchalleng(?:ed|ing) (?:(?:her|his|their|the|negative|automatic|anxious|catastrophic|distorted)\s+)*(?:thoughts?|beliefs?|predictions?|cognitions?)\b/gi],
+  'Cognitive restructuring': [/\bcog(?:nitive|\.)? restructuring\b/gi, /\bthought challenging\b|\bSocratic questioning\b|\bcognitive reframing\b|\bchalleng(?:ed|ing) (?:(?:her|his|their|the|negative|automatic|anxious|catastrophic|distorted)\s+)*(?:thoughts?|beliefs?|predictions?|cognitions?)\b/gi,
+    // "challenge the thought that she is failing", "challenged guilt thoughts":
+    // the verb with its object, one word of what the thought is about allowed.
+    /\bchalleng(?:e|es|ed)\s+(?:(?:the|her|his|their)\s+)?(?:[a-z-]+\s+)?(?:thoughts?|beliefs?)\b(?!\s+(?:of|from)\s+(?:others|the group))/gi],
   'Behavioral activation': [/\bbehaviou?ral activation\b/gi, /\bactivity scheduling\b/gi],
   'DBT skills training': [/\bDBT\b/g, /\bdialectical behaviou?r(?:al)? therapy\b/gi],
   'Acceptance and Commitment Therapy (ACT)': [/\bACT\b/g, /\bacceptance and commitment\b/gi],
@@ -1095,15 +1098,15 @@ const MODALITY_NAMES = {
   // put to use ("MI re: ambivalence", "MI techniques", "used MI to explore",
   // "MI used to resolve ambivalence").
   'Motivational interviewing': [/\bmotivational interviewing\b/gi, /\bdecisional balance\b|\bchange talk\b|\breadiness ruler\b/gi, /\bMI\b(?=\s*(?:re:|re\b|regarding|around|about|techniques?|strategies|approach|style|spirit|skills|interventions?|to (?:explore|elicit|build|address|enhance|strengthen|resolve|increase|evoke))|\s+(?:(?:was|were)\s+)?(?:used|employed|applied|utili[sz]ed|delivered)\b|\s+(?:for|on|with)\s+(?:ambivalence|change talk|readiness|motivation)\b)/g],
-  'Mindfulness': [/\bmindfulness\b/gi, /\bbody scan\b/gi],
+  'Mindfulness': [/\bmindfulness\b/gi, /\bbody[-\s]scan\b/gi],
   'Psychoeducation': [/\bpsycho-?education(?:al)?\b/gi],
   // An exposure named by its kind or cue ("mirror exposure", "graded exposure
   // to crowds") or by its parts ("exposure trials"), never the news one is exposed to.
   'Exposure therapy': [/\bexposure (?:therapy|exercises?|hierarchy|work|and response prevention|trials?|tasks?|practice|rounds?|script)\b/gi, /\b(?:in vivo|imaginal|prolonged|interoceptive|graded|gradual|situational|mirror|imagery|scripted|written|photo|video|contamination|driving|food|virtual reality|VR|in[-\s]session|in[-\s]office|therapist[-\s](?:guided|assisted))\s+exposures?\b/gi, /\bERP\b/g],
-  'EMDR': [/\bEMDR\b/g, /\beye movement desensiti[sz]ation\b/gi],
+  'EMDR': [/\bEMDR\b/g, /\beye movement desensiti[sz]ation\b/gi, /\bbilateral (?:stimulation|tapping|taps|eye movements)\b|\bbutterfly hug\b/gi],
   'Solution-focused therapy': [/\bsolution[-\s]focused\b/gi, /\bmiracle question\b/gi],
   'Supportive therapy': [/\bsupportive (?:therapy|psychotherapy|counseling|counselling)\b/gi],
-  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi, /\b(?:box|paced|diaphragmatic|belly|abdominal|square|4-7-8) breathing\b|\b5-4-3-2-1\b/gi,
+  'Grounding and relaxation techniques': [/\bgrounding\b/gi, /\brelaxation (?:techniques?|training|skills?|exercises?)\b/gi, /\bprogressive muscle relaxation\b/gi, /\b(?:box|paced|diaphragmatic|belly|abdominal|square|4-7-8|balloon|bubble|bunny|dragon|starfish|rainbow|birthday[-\s]candle|candle|teddy[-\s]bear|five[-\s]finger|5[-\s]finger|hand|triangle) breathing\b|\b5-4-3-2-1\b/gi,
     // "PMR" is progressive muscle relaxation where it is done; beside no such
     // word it may be a finding of psychomotor retardation.
     new RegExp(`\\bPMR\\b(?:(?=\\s+(?:${PRACTICE_WORDS}))|(?<=\\b(?:${PRACTICE_WORDS})\\s+(?:(?:a|the|brief|guided|short)\\s+)?PMR))`, 'g')],
@@ -1220,7 +1223,7 @@ const MODALITY_CAPITALS = /CBT|DBT|ACT|EMDR|ERP|EFT|IPT|IFS|PMR|TIPP|MBCT|DEAR|I
 const MODALITY_WORDS = new RegExp(['cognitive', 'behavio', 'dialectical', 'acceptance', 'motivational', 'mindful', 'psycho', 'exposure', 'desensiti', 'solution',
   'supportive', 'grounding', 'relaxation', 'safety plan', 'emotionally', 'interpersonal', 'narrative', 'gottman', 'structural', 'internal family', 'schema',
   'compassion', 'problem', 'play therapy', 'hypno', 'chain analysis', 'opposite action', 'radical', 'wise mind', 'stimulus', 'sleep restriction',
-  'social rhythm', 'eye movement', 'cog', 'thought', 'socratic', 'challeng', 'activity scheduling', 'decisional', 'change talk', 'readiness',
+  'social rhythm', 'eye movement', 'bilateral', 'butterfly', 'body-scan', 'cog', 'thought', 'socratic', 'challeng', 'activity scheduling', 'decisional', 'change talk', 'readiness',
   'body scan', 'miracle', 'breathing', '5-4-3-2-1', 'chain', 'imagery', 'rehears', 'contingency', 'prize', 'fishbowl', 'habit reversal',
   'competing', 'experiment', 'memory training', 'memory drill', 'retraining', 'belly', 'abdominal', 'role-play', 'role play', 'roleplay', 'defusion', 'values', 'trauma narrative', 'chair', 'urge surf', ...INTERVENTIONS.map((name) => escapeRegExp(name.toLowerCase().split(/[\s(]/)[0]))].join('|'), 'i');
 const ANY_MODALITY = { test: (text) => MODALITY_CAPITALS.test(text) || MODALITY_WORDS.test(text) };
