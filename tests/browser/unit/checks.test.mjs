@@ -400,3 +400,78 @@ test('whose act, which kind, how long ago: risk in everyday words beside lookali
     assert.deepEqual(noteFlags(record, sections).map((flag) => [flag.id, flag.sentence]), expected, name);
   }
 });
+
+// Each case: a record, sections, and the flags wanted as [id, sentence]; the
+// other sentences of the case are look-alikes that must stay unflagged
+// (negated, planned, someone else's, an accident, another activity).
+function assertFlags(cases) {
+  for (const { name, record, expected, ...parts } of cases) {
+    const sections = { s: '', o: '', a: '', p: '', ...parts };
+    assert.deepEqual(noteFlags(record, sections).map((flag) => [flag.id, flag.sentence]), expected, name);
+  }
+}
+
+test('risk in everyday words: self-injury, harm to others, denials, facets and dates', () => {
+  const selfInjuryDenied = { notes: 'No self-harm ever; denies urges.', safety_assessment: { areas: [{ area: 'Non-suicidal self-injury', level: 'Low', intent_to_act: 'Denied', plan_to_act: 'Denied' }] } };
+  const harmAffirmed = { notes: 'Thoughts of hurting his brother. Hit his brother 3 days ago. Cut her forearm at 16.', safety_assessment: { areas: [
+    { area: 'Homicidal ideation', level: 'Moderate', intent_to_act: 'Denied', plan_to_act: 'Denied' },
+    { area: 'Violence or aggression', level: 'Moderate' }, { area: 'Non-suicidal self-injury', level: 'Low' }] } };
+  const facetsDenied = { notes: 'passive SI, no intent, no plan. keeps rifle in closet. cut 5 days ago.', safety_assessment: { areas: [
+    { area: 'Suicidal ideation', level: 'Low', intent_to_act: 'Denied', plan_to_act: 'Denied', means_to_act: 'Has access' },
+    { area: 'Non-suicidal self-injury', level: 'Moderate', plan_to_act: 'Denied' }] } };
+  assertFlags([
+    { name: 'self-injury in plain words; an accident, a relative, a promise and a lifetime denial are not',
+      record: selfInjuryDenied,
+      s: 'She scratches her arms until they bleed when anxious. He bangs his head on the wall when upset. She picks her skin until it bleeds. He hit himself twice this week. '
+        + 'She hurt herself playing football. Her brother bangs his head on the wall. She will not hurt herself. She plans to cut back on caffeine. She has never hurt herself.',
+      expected: [['risk-contradiction', 'She scratches her arms until they bleed when anxious.'], ['risk-contradiction', 'He bangs his head on the wall when upset.'],
+        ['risk-contradiction', 'She picks her skin until it bleeds.'], ['risk-contradiction', 'He hit himself twice this week.']] },
+    { name: 'everyday denials against affirmed risk; a denial of intent or plan alone, or of a relative, is not',
+      record: harmAffirmed,
+      a: 'He has no wish to hurt anyone. He has not hit anyone. He has never self-harmed. He denied getting into any fights. '
+        + 'He denied any intent or plan to harm his brother. His brother has not hit anyone.',
+      expected: [['denial-contradiction', 'He has no wish to hurt anyone.'], ['denial-contradiction', 'He has not hit anyone.'],
+        ['denial-contradiction', 'He has never self-harmed.'], ['denial-contradiction', 'He denied getting into any fights.']] },
+    { name: 'intent, plan and means in plain words; a refusal, a hunting rifle and a cut-back are not',
+      record: facetsDenied,
+      s: 'He said he would use the rifle if things got worse. He might act on the thoughts. She plans to cut again tonight. Means have been restricted. He has no access to pills. '
+        + 'He said he would not act on it. He would use the rifle for hunting. She plans to cut back on sugar.',
+      expected: [['risk-contradiction', 'He said he would use the rifle if things got worse.'], ['risk-contradiction', 'He might act on the thoughts.'],
+        ['risk-contradiction', 'She plans to cut again tonight.'], ['denial-contradiction', 'Means have been restricted.'], ['denial-contradiction', 'He has no access to pills.']] },
+    { name: 'a plan toward a person against a denied plan; a plan to meet a friend is not',
+      record: { notes: 'Thoughts of hurting his former boss; denies intent and plan.', safety_assessment: { areas: [{ area: 'Homicidal ideation', level: 'Moderate', intent_to_act: 'Denied', plan_to_act: 'Denied' }] } },
+      a: 'HI moderate, with a plan to find him at his home. He intends to "settle it" with him. He plans to meet a friend at the weekend.',
+      expected: [['risk-contradiction', 'HI moderate, with a plan to find him at his home.'], ['risk-contradiction', 'He intends to "settle it" with him.']] },
+    { name: 'a wish to hit someone read against the only area, violence; a plain denial of SI against a passive thought last week, a dated one not',
+      record: { notes: 'Passive SI last week: thought the family would be better off without her.', safety_assessment: { areas: [
+        { area: 'Violence or aggression', level: 'Low', additional_details: 'Both deny any physical violence, ever.' }, { area: 'Suicidal ideation', level: 'Low' }] } },
+      a: 'She admitted she had wanted to hit her spouse. Denies SI. She denied SI today. Denies current SI.',
+      expected: [['risk-contradiction', 'She admitted she had wanted to hit her spouse.'], ['denial-contradiction', 'Denies SI.']] },
+    { name: 'a question put to the client names a risk without stating it',
+      record: { notes: 'Asked in kid words about wanting to be dead / hurting himself - said "no" - no SI.', safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low' }] } },
+      s: 'He said he has never hurt himself.',
+      expected: [] },
+  ]);
+});
+
+test('mental status, lengths, measures and procedures in more words', () => {
+  assertFlags([
+    { name: 'findings said of the client, how the client sat, Ox2; what the client noticed and an engagement to marry are not findings',
+      record: { mental_status: { Behavior: 'Engaged', 'Motor Activity': 'Fidgety', 'Thought Process': 'Linear', Orientation: 'Oriented x3', Insight: 'Good', Speech: 'Normal rate', 'Thought Content': 'Unremarkable', Appearance: 'Casually dressed' } },
+      o: 'Both partners were guarded and withdrawn throughout. The client sat still throughout. Her thought process showed flight of ideas. Ox2. Thought content: fixed persecutory delusion. Slim, disheveled. '
+        + 'Insight was good, as she recognised fast speech as a warning sign. She was engaged to be married in June. The client was engaged and cooperative.',
+      expected: [['mse-contradiction', 'Both partners were guarded and withdrawn throughout.'], ['mse-contradiction', 'The client sat still throughout.'],
+        ['mse-contradiction', 'Her thought process showed flight of ideas.'], ['mse-contradiction', 'Ox2.'], ['mse-contradiction', 'Thought content: fixed persecutory delusion.'],
+        ['mse-contradiction', 'Slim, disheveled.']] },
+    { name: 'a group, an attendees line and a couple\'s session give the length; a count of days is no score; a relative\'s challenge is no procedure',
+      record: { duration: 60, interventions: ['Psychoeducation'], assessment_scores: { 'PHQ-9': '12' } },
+      s: 'The client attended the two-hour relapse-prevention group. Attendees: client and father; 45 minutes. The client and her spouse attended a 50-minute conjoint session.',
+      o: 'Her RCADS total T-score was 68. STAXI-2 anger 64th pct. SCOFF (4/5). She worked to challenge the thought that she is failing. Bilateral tapping while recalling the event. He learned balloon breathing. '
+        + 'SRM 5/7 days on target. PHQ-9 12. The mother challenged the school about the plan.',
+      expected: [['duration-mismatch', 'The client attended the two-hour relapse-prevention group.'], ['duration-mismatch', 'Attendees: client and father; 45 minutes.'],
+        ['duration-mismatch', 'The client and her spouse attended a 50-minute conjoint session.'],
+        ['instrument-not-administered', 'Her RCADS total T-score was 68.'], ['instrument-not-administered', 'STAXI-2 anger 64th pct.'], ['instrument-not-administered', 'SCOFF (4/5).'],
+        ['intervention-unrecorded', 'She worked to challenge the thought that she is failing.'], ['intervention-unrecorded', 'Bilateral tapping while recalling the event.'],
+        ['intervention-unrecorded', 'He learned balloon breathing.']] },
+  ]);
+});
