@@ -11,7 +11,7 @@ import {
   isTechnique, namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
-import { clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent, isCurrentContext } from './context.mjs';
+import { clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent, isCurrentContext, matchesOf } from './context.mjs';
 import { axisGroups, conflictingFinding, domainOfKey, listedFindings, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
 
@@ -105,7 +105,10 @@ function riskChecks(record, noteText) {
   const safety = record.safety_assessment || {};
   const areas = riskAreasOf(record);
   const serious = areas.filter((area) => MODERATE_OR_HIGH.has(String(area.level ?? '').trim().toLowerCase()));
-  if (serious.length > 0) {
+  // Where the record supports a level, the summary line itself is flagged
+  // against it (riskLevelFlags); this notice is for a record that both denies
+  // all risk and rates an area, which supports no level to flag the line by.
+  if (serious.length > 0 && recordedRiskLevel(record) === null) {
     const names = serious.map((area) => `${area.area || 'an area'} (${area.level})`).join(', ');
     return [{
       id: 'risk-summary-conflict',
@@ -697,6 +700,138 @@ export function riskStatementFlags(record, sections) {
   return flags;
 }
 
+// ----- Risk levels -----
+//
+// The overall level the record supports is the highest level among its risk
+// areas, or none where the client denied all risk and no area is rated; a
+// record that does both contradicts itself (riskDenialCheck says so) and
+// supports no level. The "Risk Summary:" line, and a level the note gives one
+// kind of risk ("SI: low", "HI risk is high", "Spouse safety: low"), must
+// agree with it.
+const LEVEL_RANK = { none: 0, low: 1, moderate: 2, high: 3 };
+const LEVEL_WORDS = /\b(?:(high|severe|imminent)|(moderate|medium)|(low|minimal|mild))\b/gi;
+const NO_RISK_STATED = /\bno (?:(?:current|acute|apparent|identified|significant)\s+)?risk\b|\bnone\b|\bno\b.*\bidentified\b|\bnot at risk\b/i;
+
+function levelsIn(text) {
+  const levels = new Set();
+  for (const match of matchesOf(LEVEL_WORDS, text)) levels.add(match[1] ? 'high' : match[2] ? 'moderate' : 'low');
+  return levels;
+}
+
+function areaLevel(area) {
+  const level = textOf(area.level);
+  if (level === '' || NOT_RATED.test(level)) return null;
+  const levels = [...levelsIn(level)];
+  return levels.length === 1 ? levels[0] : null;
+}
+
+// The overall levels the record supports and the areas that set them, or
+// null. A summary may weigh every rated area or only the risks of harm
+// (suicide, self-injury, harm to others) where the record rates any: a typed
+// area such as a spouse's safety at home may be left to the rationale.
+function recordedRiskLevel(record) {
+  const safety = isPresent(record.safety_assessment) && typeof record.safety_assessment === 'object' ? record.safety_assessment : {};
+  const rated = riskAreasOf(record).filter((area) => areaLevel(area) !== null);
+  if (rated.length > 0) {
+    if (isPresent(safety.denies_all_risk)) return null;
+    const highest = (areas) => areas.map(areaLevel).reduce((a, b) => (LEVEL_RANK[b] > LEVEL_RANK[a] ? b : a));
+    const harm = rated.filter((area) => riskKindOfArea(area.area) !== null);
+    const levels = new Set([highest(rated), ...(harm.length > 0 ? [highest(harm)] : [])]);
+    // Areas rated Low with no risk factor and nothing in the clinician's
+    // words that shows the risk were asked about and denied: "No risk
+    // identified" says the same. A Low area with a past or passive risk is a
+    // risk, however low.
+    const { evidence } = riskEvidence(record);
+    const bare = (area) => areaLevel(area) === 'low' && textOf(area.risk_factors) === ''
+      && !(riskKindOfArea(area.area) && evidence[riskKindOfArea(area.area)].ever);
+    if (rated.every(bare)) levels.add('none');
+    return { levels, areas: rated.filter((area) => LEVEL_RANK[areaLevel(area)] === Math.max(...[...levels].map((level) => LEVEL_RANK[level]))) };
+  }
+  return isPresent(safety.denies_all_risk) && riskAreasOf(record).length === 0 ? { levels: new Set(['none']), areas: [] } : null;
+}
+
+const RISK_SUMMARY_LINE = /risk summary[ \t*_]*:([^\n]*)/i;
+
+// The levels a risk-summary line states before its rationale: a set with
+// 'none' for "No risk identified", the levels named otherwise ("Low to
+// moderate" gives both), empty when it names none.
+function summaryLevels(line) {
+  const stated = line.split(/[—–]|\s-\s|:\s/)[0];
+  if (NO_RISK_STATED.test(stated)) return new Set(['none']);
+  return levelsIn(stated);
+}
+
+// The words a level may be given to, kind by kind: "SI", "suicide risk",
+// "self-harm", "aggression".
+const KIND_LABELS = {
+  si: /^(?:SI|suicid(?:e|al|ality)(?:\s+(?:ideation|thoughts))?|passive\s+SI|death\s+wish)$/i,
+  hi: /^(?:HI|homicid(?:e|al|ality)(?:\s+(?:ideation|thoughts))?|harm\s+to\s+others)$/i,
+  nssi: /^(?:NSSI|SH|self[-\s]?(?:harm|injury)|non[-\s]?suicidal\s+self[-\s]?(?:injury|harm))$/i,
+  violence: /^(?:violence|aggression|violence\s*(?:\/|or|and)\s*aggression)$/i,
+};
+const LABEL_FILLER = new Set(['risk', 'safety', 'of', 'to', 'or', 'and', 'the', 'for', 'level']);
+// A level given to a named risk: up to four words of label at the start of a
+// clause, a list item or after "and", then "risk", "level", a colon or a verb
+// of rating, then the level. What follows the level must end the rating
+// ("low mood" is a finding, not a level).
+const LEVEL_STATEMENT = /(?:^|[,;:(•·*]\s*|\s[-–—]\s*|\b\d{1,2}[.)]\s+)((?:[A-Za-z][\w'’/-]*\s+){0,4}?[A-Za-z][\w'’/-]*)\s*(?:\brisks?\b\s*)?(?:\blevel\b\s*)?(?:[:=–—-]\s*)?(?:\b(?:is|are|was|were|remains?|rated|assessed|judged|considered|currently|as|at)\s+)*(high|severe|imminent|moderate|medium|low|minimal)\b(?=\s*(?:$|risk\b|[.,;:)(\][—–-]|\s(?:to|and|given|due|based|with|because|at|today|currently|overall|now)\b))/gi;
+const OPENING = /^(?:current|currently|overall|acute|her|his|their|the|client's)\s+/i;
+
+// The areas a label names: by its kind of risk, or by the words of a typed
+// area's name ("Spouse safety" for "Elder safety (spouse)").
+function areasOfLabel(label, areas) {
+  const words = label.toLowerCase().split(/[\s/-]+/).filter((word) => word !== '' && !LABEL_FILLER.has(word));
+  if (words.length === 0) return [];
+  const kind = Object.keys(KIND_LABELS).find((key) => KIND_LABELS[key].test(label.replace(/\s+risk$/i, '')));
+  return areas.filter((area) => {
+    if (kind && riskKindOfArea(area.area) === kind) return true;
+    const named = new Set(textOf(area.area).toLowerCase().split(/[^a-z]+/));
+    return words.every((word) => named.has(word));
+  });
+}
+
+export function riskLevelFlags(record, sections) {
+  const overall = recordedRiskLevel(record);
+  const rated = riskAreasOf(record).filter((area) => areaLevel(area) !== null);
+  if (!overall && rated.length === 0) return [];
+  const flags = [];
+  for (const unit of sentenceUnits(sections)) {
+    const messages = [];
+    const summary = RISK_SUMMARY_LINE.exec(unit.text);
+    if (summary && overall) {
+      const stated = summaryLevels(summary[1]);
+      if (stated.size > 0 && ![...stated].some((level) => overall.levels.has(level))) {
+        const source = overall.levels.has('none')
+          ? 'the client denied all areas of risk and no area is rated'
+          : `the safety assessment rates ${joinWords(overall.areas.map((area) => `${textOf(area.area) || 'an area'} as ${textOf(area.level)}`))}`;
+        messages.push(`The risk summary states ${[...stated].map((level) => (level === 'none' ? 'no risk' : `${level} risk`)).join(' to ')}, but ${source}.`);
+      }
+    }
+    const text = summary ? unit.text.slice(0, summary.index) : unit.text;
+    if (rated.length > 0 && /high|severe|imminent|moderate|medium|low|minimal/i.test(text)) {
+      let clauses = null;
+      for (const match of matchesOf(LEVEL_STATEMENT, text)) {
+        const label = match[1].replace(OPENING, '').replace(OPENING, '');
+        if (/\b(?:chronic|baseline|historical|long[-\s]term|prior|previous)\b/i.test(match[1])) continue;
+        const parts = label.split(/\s+(?:and|&)\s+|\s*,\s*/);
+        const named = parts.map((part) => areasOfLabel(part, rated));
+        if (named.some((areas) => areas.length === 0)) continue;
+        clauses ??= clausesOf(unit.text);
+        const at = match.index + match[0].lastIndexOf(match[2]);
+        const clause = clauseAt(clauses, at);
+        if (!isCurrent(clause.text, Math.max(0, at - clause.start), at - clause.start + match[2].length)) continue;
+        const stated = [...levelsIn(match[2])][0];
+        for (const areas of named) {
+          if (areas.some((area) => areaLevel(area) === stated)) continue;
+          messages.push(`The note rates ${label.trim()} as ${stated} risk, but the safety assessment rates ${joinWords(areas.map((area) => `${textOf(area.area)} as ${textOf(area.level)}`))}.`);
+        }
+      }
+    }
+    if (messages.length > 0) flags.push(flag(unit, 'risk-contradiction', 'Safety assessment', messages.join(' ')));
+  }
+  return flags;
+}
+
 // Mental status: a finding for a domain the clinician recorded neither in
 // the form nor in the scratch notes, or one that excludes the form's entry
 // for that domain ("depressed mood" against "Euthymic"). OBJECTIVE is read
@@ -775,7 +910,7 @@ export function interventionFlags(record, sections) {
 // Every flag of the note, in SOAP order and sentence order.
 export function noteFlags(record, sections) {
   const order = Object.fromEntries(SECTIONS.map(({ key }, index) => [key, index]));
-  return [scoreFlags, sessionFactFlags, riskStatementFlags, mentalStatusFlags, interventionFlags]
+  return [scoreFlags, sessionFactFlags, riskStatementFlags, riskLevelFlags, mentalStatusFlags, interventionFlags]
     .flatMap((check) => check(record, sections))
     .sort((a, b) => order[a.section] - order[b.section] || a.start - b.start);
 }

@@ -75,9 +75,9 @@ test('runChecks', () => {
     { name: 'no risk while an area is rated High',
       record: { safety_assessment: { denies_all_risk: true, areas: [{ area: 'Suicidal ideation', level: 'High' }] } },
       sections: note(noRisk), expected: ['risk-denial-conflict', 'risk-summary-conflict'] },
-    { name: 'no risk while an area is rated moderate (any case)',
+    { name: 'no risk while an area is rated moderate (any case): the line itself is flagged, once',
       record: { safety_assessment: { areas: [{ area: 'Self-neglect', level: 'moderate' }] } },
-      sections: note(noRisk), expected: ['risk-summary-conflict'] },
+      sections: note(noRisk), expected: ['risk-contradiction'] },
     { name: 'no risk with only a Low area is consistent',
       record: { safety_assessment: { areas: [{ area: 'Self-neglect', level: 'Low' }] } },
       sections: note(noRisk), expected: [] },
@@ -91,7 +91,7 @@ test('runChecks', () => {
       record: { safety_assessment: { denies_all_risk: true } },
       sections: { s: '[Clinician to complete]', o: 'O', a: `A\n${noRisk}`, p: 'P' }, stage: 'note', expected: [] },
     { name: 'everything at once', record: { cpt_code: '90832', duration: '60', safety_assessment: { areas: [{ level: 'High' }] } },
-      sections: { s: '', o: 'O', a: noRisk, p: 'P' }, stage: 'export', expected: ['cpt-duration', 'risk-summary-conflict', 'placeholders'] },
+      sections: { s: '', o: 'O', a: noRisk, p: 'P' }, stage: 'export', expected: ['cpt-duration', 'risk-contradiction', 'placeholders'] },
   ];
   for (const { name, record, sections, stage, expected, message } of cases) {
     const results = runChecks({ record, sections, stage });
@@ -473,5 +473,46 @@ test('mental status, lengths, measures and procedures in more words', () => {
         ['instrument-not-administered', 'Her RCADS total T-score was 68.'], ['instrument-not-administered', 'STAXI-2 anger 64th pct.'], ['instrument-not-administered', 'SCOFF (4/5).'],
         ['intervention-unrecorded', 'She worked to challenge the thought that she is failing.'], ['intervention-unrecorded', 'Bilateral tapping while recalling the event.'],
         ['intervention-unrecorded', 'He learned balloon breathing.']] },
+  ]);
+});
+
+test('risk levels: the risk-summary line and levels given to one kind of risk, against the safety assessment', () => {
+  const rated = { notes: 'Passive SI in December, none since. Punched a wall Thursday.', safety_assessment: { areas: [
+    { area: 'Suicidal ideation', level: 'Low', risk_factors: 'Passive SI in December' },
+    { area: 'Violence or aggression', level: 'Moderate', risk_factors: 'Punched a wall' },
+    { area: 'Elder safety (spouse)', level: 'Moderate', risk_factors: 'Husband wanders at night' }] } };
+  const caregiver = { safety_assessment: { areas: [
+    { area: 'Suicidal ideation', level: 'Low', risk_factors: 'Passive SI in December' },
+    { area: 'Elder safety (spouse)', level: 'Moderate', risk_factors: 'Husband wanders at night' }] } };
+  const selfOnly = { safety_assessment: { areas: [{ area: 'Self-neglect', level: 'Moderate', risk_factors: 'Clutter blocks the stove' }] } };
+  const deniedLow = { safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low', intent_to_act: 'Denied', plan_to_act: 'Denied' }] } };
+  const pastLow = { safety_assessment: { areas: [{ area: 'Non-suicidal self-injury', level: 'Low', risk_factors: 'Cut from 16 to 20; none in six years' }] } };
+  assertFlags([
+    { name: 'a summary level the record does not hold; the highest area level, or the highest of the risks of harm, is backed',
+      record: caregiver,
+      a: 'Risk Summary: Moderate risk — Passive SI and the spouse\'s safety.\nRisk Summary: Low risk — Passive SI only; the spouse\'s safety is being addressed.\nRisk Summary: High risk — Passive SI.\nRisk Summary: No risk identified — No safety planning indicated.',
+      expected: [['risk-contradiction', 'Risk Summary: High risk — Passive SI.'], ['risk-contradiction', 'Risk Summary: No risk identified — No safety planning indicated.']] },
+    { name: 'one typed area sets the level; a summary with no level named is not read',
+      record: selfOnly,
+      a: 'Risk Summary: Low risk — Self-neglect in the home.\nRisk Summary: see the paragraph above.\nRisk Summary: Moderate to high risk — Self-neglect.',
+      expected: [['risk-contradiction', 'Risk Summary: Low risk — Self-neglect in the home.']] },
+    { name: 'no risk beside Low areas that were asked about and denied is the same finding; beside a Low area with a past risk it is not',
+      record: deniedLow, a: 'Risk Summary: No risk identified — No safety planning indicated.', expected: [] },
+    { name: 'no risk beside a Low area with a past risk',
+      record: pastLow, a: 'Risk Summary: No risk identified — No safety planning indicated.',
+      expected: [['risk-contradiction', 'Risk Summary: No risk identified — No safety planning indicated.']] },
+    { name: 'no risk where the client denied all risk; any level is a contradiction',
+      record: { safety_assessment: { denies_all_risk: true } },
+      a: 'Risk Summary: No risk identified — No safety planning indicated.\nRisk Summary: Low risk — Denies all risk.',
+      expected: [['risk-contradiction', 'Risk Summary: Low risk — Denies all risk.']] },
+    { name: 'a level given to one kind, in a grid, a list item or prose; by kind word or by the words of a typed area',
+      record: rated,
+      a: 'SI: moderate.\n2. Aggression risk low.\nSpouse safety: low — no wandering since the lock was fitted. Substance use and aggression risks are low given the week.',
+      expected: [['risk-contradiction', 'SI: moderate.'], ['risk-contradiction', 'Aggression risk low.'],
+        ['risk-contradiction', 'Spouse safety: low — no wandering since the lock was fitted.']] },
+    { name: 'levels that agree, an earlier level, a hypothetical one, a chronic one, low mood and a goal are not flagged',
+      record: rated,
+      a: 'SI: low. Aggression risk is moderate. SI risk was high at intake. If he drinks, aggression risk would be high. Chronic SI risk moderate. SI: low mood and poor sleep. Aggression goal: declining.',
+      expected: [] },
   ]);
 });
