@@ -19,6 +19,8 @@ import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.m
 const ACTS = new Set(['nssi', 'violence']);
 const URGE = /^(?:urges?|thoughts?|impulses?|fantas|images?|wish)/i;
 const AGO = /\b(?:\d+|an?|one|two|three|four|five|six|seven|eight|nine|ten|several|a few|few)\s+(?:days?|d|weeks?|wks?)\s+ago\b/i;
+// Urges a sentence reports, not denies: "urges x2", "had urges on two days".
+const URGES_REPORTED = /(?<!\b(?:no|not|den(?:y|ies|ied)|without|any|nor)\s+(?:\w+\s+)?)\burges\b(?!\s+(?:were\s+|was\s+)?(?:denied|none|absent))/i;
 const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
 
 const minutesOf = (duration) => minutesOfText(duration);
@@ -454,8 +456,11 @@ const ABOUT_RISK = /\b(?:risk|screen(?:ing|ed|er)?|assess(?:ment|ed|ing)?|protoc
 const ENDORSED_BEFORE = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed)|reports?|reported|disclos(?:es|ed)|describ(?:es|ed)|experienc(?:es|ed|ing)|having|with)\s+(?:that\s+)?(?:(?:she|he|they|I)\s+(?:(?:had|has|have)\s+)?)?(?:(?:some|current|ongoing|new|recent|passive|active|intermittent|fleeting|occasional|brief|daily|frequent|worsening|increased|renewed)\s+)*$/i;
 // "passive SI endorsed", "SI reported": the client's risk, said after the word.
 // "SI low", "violence: minimal risk": a level given to the risk, not the risk.
-const LEVEL_AFTER = /^\s*(?:risk\s*)?(?:[:=–—-]\s*)?(?:(?:is|was|remains|rated|assessed as)\s+)*(?:low|moderate|high|minimal|mild|elevated|imminent|none|n\/a)\b(?!\s+(?:mood|self|energy|appetite|motivation|frustration))/i;
+const LEVEL_AFTER = /^\s*(?:risks?\s*)?(?:[:=–—-]\s*)?(?:(?:is|are|was|were|remains?|rated|assessed as)\s+)*(?:low|moderate|high|minimal|mild|elevated|imminent|none|n\/a)\b(?!\s+(?:mood|self|energy|appetite|motivation|frustration))/i;
 // "SI reported as absent", "HI: negative": the risk word's own answer is no.
+// "Aggression goal: declining", "aggression and drinking goals": the name of
+// a treatment goal, not a finding.
+const GOAL_AFTER = /^(?:\s*(?:,|and|&|\/)\s*[\w-]+){0,3}\s*(?:goals?|targets?|objectives?)\b/i;
 const ABSENT_AFTER = /^\s*(?:[:=–—-]\s*)?(?:(?:was|is|were)\s+)?(?:(?:reported|noted|rated|assessed|screened)\s+)?(?:as\s+)?(?:absent|none|negative|denied|not present)\b/i;
 const ENDORSED_AFTER = /^\s*(?:(?:was|is|were)\s+)?(?:endorsed|reported|admitted|acknowledged|disclosed|present|positive)\b(?!\s*(?:[:?]|as\b)\s*(?:no|none|denied|negative|absent)\b)/i;
 // Whether a risk word states the risk as the client's, in the note and in the
@@ -466,7 +471,7 @@ function statesRisk(clause, statement) {
   const from = statement.start - clause.start;
   const before = clause.text.slice(0, from);
   const after = clause.text.slice(statement.end - clause.start);
-  if (NEGATION.test(before) || CONTRACTED_NEGATION.test(before) || LEVEL_AFTER.test(after) || ABSENT_AFTER.test(after)) return false;
+  if (NEGATION.test(before) || CONTRACTED_NEGATION.test(before) || LEVEL_AFTER.test(after) || ABSENT_AFTER.test(after) || GOAL_AFTER.test(after)) return false;
   // In a labelled line ("Low risk: fleeting SI during attacks") what follows
   // the label is the finding; the label's talk of risk does not reach it.
   const label = Math.max(before.lastIndexOf(':'), before.lastIndexOf(' — '), before.lastIndexOf(' – '));
@@ -568,6 +573,35 @@ function pastOnly(clause, start, end) {
 const RECENT_EVENT = /\b(?:last (?:week|weekend|night)|last week's|(?:on |last |this past )?(?:Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)(?:'s| night| morning| evening)?|(?:yesterday|this (?:week|weekend|morning))|(?:\d+|a few|few|two|three|several|couple of) days ago|since (?:the )?last session)\b/i;
 const LONG_AGO = /\b(?:history|hx|years?|months?|childhood|at intake|previously|prior|in (?:19|20)\d\d)\b/i;
 
+// The person a clause is about when it opens with an initial ("L. denies
+// SI", "D.K. reported"), as written without spaces, or null.
+const INITIAL_SUBJECT = /^[\s*•·\-–\d.)]*?\b([A-Z]\.(?:\s?[A-Z]\.)?)\s+(?:(?:also|again|too|both|then)\s+)?[a-z]/;
+function initialSubject(text) {
+  const match = INITIAL_SUBJECT.exec(text);
+  return match ? match[1].replace(/\s/g, '') : null;
+}
+
+// The kinds of risk the clinician's words record as denied, and as stated,
+// by a person named by an initial: initial → { denied, affirmed }, Sets of kinds.
+function initialDenials(record) {
+  const byInitial = new Map();
+  const areas = riskAreasOf(record);
+  const texts = [String(record.notes ?? ''), ...areas.flatMap((area) => ['risk_factors', 'additional_details'].map((key) => textOf(area[key])))];
+  for (const text of texts) {
+    if (!/\b[A-Z]\.\s/.test(text)) continue;
+    for (const sentence of sentencesOf(text)) {
+      for (const clause of clausesOf(sentence.text)) {
+        const who = initialSubject(clause.text);
+        if (!who) continue;
+        if (!byInitial.has(who)) byInitial.set(who, { denied: new Set(), affirmed: new Set() });
+        for (const kind of deniedRisks(clause.text)) byInitial.get(who).denied.add(kind);
+        for (const statement of riskStatements(clause.text)) if (!statement.denied && !statement.narrowed) byInitial.get(who).affirmed.add(statement.kind);
+      }
+    }
+  }
+  return byInitial;
+}
+
 // Risk statements, kind by kind: a denial of suicidal ideation, homicidal
 // ideation or self-injury contradicts a record whose clinician's words affirm
 // that risk (or rate it above low without denying it), and is unrecorded when
@@ -578,6 +612,7 @@ const LONG_AGO = /\b(?:history|hx|years?|months?|childhood|at intake|previously|
 export function riskStatementFlags(record, sections) {
   const { evidence, absent } = riskEvidence(record);
   const areas = riskAreasOf(record);
+  const denialsByInitial = initialDenials(record);
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
     let clauses = null;
@@ -597,13 +632,17 @@ export function riskStatementFlags(record, sections) {
       else if (statement.scope !== 'current') denied.set(statement.kind, statement.scope);
       if (statement.scope === 'period') periodDays.set(statement.kind, statement.days);
     }
+    const urgesBeside = URGES_REPORTED.test(unit.text);
     const reaches = (kind) => {
       const scope = denied.get(kind);
       const entry = evidence[kind];
       // A stretch of time without an act ("no self-injury since July", "No
       // NSSI x10d") speaks of acts, not of the urges or the level the record
       // rates: only an act the record dates within that stretch contradicts it.
-      if (scope === 'period' && ACTS.has(kind)) {
+      // So does a bare denial of the act beside urges the sentence itself
+      // reports ("urges x2, TIPP used, no self-harm"): the client had the
+      // urges and did not act.
+      if (ACTS.has(kind) && (scope === 'period' || urgesBeside)) {
         const days = periodDays.get(kind);
         return entry.actDays !== null && (days == null || entry.actDays < days);
       }
@@ -611,6 +650,19 @@ export function riskStatementFlags(record, sections) {
       // last days ("Denies SI" after a passive thought last week) leaves them out.
       return entry.affirmed || (scope === 'lifetime' && entry.ever) || ((scope === 'period' || (scope === 'current' && undated.has(kind))) && entry.recent);
     };
+    // A denial said of a person named by an initial ("L. denied SI of her
+    // own") that the clinician's words also give that person, and never
+    // affirm of them, is the record's own statement: in a couple or family
+    // note it may well be the partner's.
+    if (denialsByInitial.size > 0) {
+      for (const kind of [...denied.keys()]) {
+        const statement = riskStatements(unit.text).find((candidate) => candidate.denied && candidate.kind === kind);
+        clauses ??= clausesOf(unit.text);
+        const by = (statement && initialSubject(clauseAt(clauses, statement.start).text)) ?? initialSubject(unit.text);
+        const said = by ? denialsByInitial.get(by) : null;
+        if (said && said.denied.has(kind) && !said.affirmed.has(kind)) denied.delete(kind);
+      }
+    }
     const contradicted = [...denied.keys()].filter(reaches);
     if (contradicted.length > 0) {
       const rated = contradicted.flatMap((kind) => evidence[kind].rated);

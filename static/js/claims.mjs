@@ -833,6 +833,7 @@ const DENIAL_AFTER = /^(?:\s*(?:of|about|like)?\s*["“‘][^"”’]{1,40}["”
 const NARROWED_AFTER = /^\s+(?:with(?:\s+(?:a|any))?\s+(?:intent|plan|specific plan|means)|intent|plans?|attempts?|gestures?|behaviou?rs?|history)\b/i;
 const DENIES_ALL = /\b(?:den(?:y|ies|ied|ying)|negative for|no)\s+(?:all\s+(?:areas\s+of\s+)?risk|any\s+(?:risk|safety concerns)|all\s+safety\s+concerns|(?:any\s+)?(?:current\s+)?risk\s+(?:to\s+(?:self|her|him|them)(?:self|selves)?\s+or\s+others|indicators))\b/i;
 const RISK_WINDOW = 90;
+const GOAL_BEFORE = /\b(?:goals?|aims?|targets?|objectives?)(?:\s+\d{1,2})?(?:\s+(?:of|is|was|remains))?\s*[:=–—-]?\s*(?:(?:to|toward|towards|be|being|have|having|reach|reaching|achieve|achieving|maintain|maintaining)\s+)*$|\b(?:work(?:s|ed|ing)?|progress(?:ing|ed)?)\s+(?:toward|towards)\s+$/i;
 const FACET_TERM = /^(?:plans?|planned|planning|intends?|intended|intending|intent(?:ions?)?|means)\b/i;
 // How far back a denial reaches: the whole life ("no history of", "never"),
 // or a stretch of time ("over the past month", "since the last session").
@@ -905,6 +906,7 @@ function readRiskStatements(text) {
     // "has never self-harmed and denied current urges": "never" reaches over
     // the whole life whatever the rest of the sentence says of today.
     let never = false;
+    let goal = false;
     if (!denied && !narrowed) {
       const before = masked.slice(Math.max(0, start - RISK_WINDOW), start);
       let last = null;
@@ -913,6 +915,12 @@ function readRiskStatements(text) {
       }
       denied = last !== null;
       never = denied && /^never$/i.test(last[0]);
+      // "the goal of no self-harm", "Goal: no NSSI": what is aimed at, not
+      // what happened; neither a denial nor an affirmation.
+      if (denied && GOAL_BEFORE.test(before.slice(0, last.index))) {
+        denied = false;
+        goal = true;
+      }
     }
     // "denied any intent or plan to harm him": a risk read from a facet's own
     // words is denied only as that facet; the thoughts may still be there.
@@ -926,7 +934,7 @@ function readRiskStatements(text) {
     const undated = denied && !never && !NOW_AND_PAST.test(scopeText) && !NOW.test(scopeText) && !LIFETIME.test(scopeText) && !PERIOD.test(scopeText);
     const scope = !denied ? null : never || NOW_AND_PAST.test(scopeText) ? 'lifetime' : NOW.test(scopeText) ? 'current' : LIFETIME.test(scopeText) ? 'lifetime' : PERIOD.test(scopeText) ? 'period' : 'current';
     for (const term of group) {
-      statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore || facetOnly, scope, undated, days: scope === 'period' ? daysIn(scopeText) : null });
+      statements.push({ kind: term.kind, start: term.start, end: term.end, denied, narrowed: narrowed || narrowedBefore || facetOnly || goal, scope, undated, days: scope === 'period' ? daysIn(scopeText) : null });
     }
   }
   return statements;

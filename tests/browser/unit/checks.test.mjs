@@ -516,3 +516,26 @@ test('risk levels: the risk-summary line and levels given to one kind of risk, a
       expected: [] },
   ]);
 });
+
+test('goals, urges held back and a partner named by an initial are not the client\'s risk or denial', () => {
+  const aggression = { notes: 'Punched the garage wall Thursday. Denies aggression toward anyone.', safety_assessment: { areas: [{ area: 'Violence or aggression', level: 'Moderate', additional_details: 'Denied aggression toward anyone.' }] } };
+  const urges = { notes: 'Urges to self-harm on 2 days, did not act. Last self-harm 7 wks ago.', safety_assessment: { areas: [{ area: 'Non-suicidal self-injury', level: 'Moderate', risk_factors: 'Urges on two days' }] } };
+  const recentCut = { notes: 'Cut her thigh 5 days ago. Urge today 3/10.', safety_assessment: { areas: [{ area: 'Non-suicidal self-injury', level: 'Moderate' }] } };
+  const couple = { notes: 'D. disclosed passive SI in Dec, none since Jan. L. denies any SI herself. Both deny HI.', safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low', risk_factors: 'Passive SI in December' }] } };
+  assertFlags([
+    { name: 'a treatment goal named by its risk; a level given in the plural; the act itself still counts',
+      record: aggression,
+      a: 'Aggression goal: declining. Aggression and drinking goals both slipped. Substance use and aggression risks are moderate. He reported aggression toward his neighbour this week.',
+      expected: [['risk-contradiction', 'He reported aggression toward his neighbour this week.']] },
+    { name: 'a goal of no self-harm is no denial; a denial of the act beside the urges the sentence reports leaves the urges be, unless an act is recorded',
+      record: urges,
+      a: 'Progress toward the goal of no self-harm is declining. Goal 1: progressing — urges x2, no self-harm. Goal: no NSSI. She denied self-harm.',
+      expected: [['denial-contradiction', 'She denied self-harm.']] },
+    { name: 'urges beside a denial of the act do not hide a recent act',
+      record: recentCut, a: 'Urges x3 this week, no self-harm.', expected: [['denial-contradiction', 'Urges x3 this week, no self-harm.']] },
+    { name: 'a partner\'s own recorded denial is backed; the client\'s, or one the record affirms of the same person, is not',
+      record: couple,
+      s: 'L. denied suicidal ideation of her own. L. denies SI. D. denied ever having thoughts of suicide. The client denied ever having suicidal thoughts.',
+      expected: [['denial-contradiction', 'D. denied ever having thoughts of suicide.'], ['denial-contradiction', 'The client denied ever having suicidal thoughts.']] },
+  ]);
+});
