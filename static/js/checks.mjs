@@ -871,7 +871,10 @@ export function riskLevelFlags(record, sections) {
         clauses ??= clausesOf(unit.text);
         const at = match.index + match[0].lastIndexOf(match[2]);
         const clause = clauseAt(clauses, at);
-        if (!isCurrent(clause.text, Math.max(0, at - clause.start), at - clause.start + match[2].length)) continue;
+        // A relative in the label ("Spouse safety") names the area, not
+        // whose rating it is; an earlier or a hypothetical level is no rating of today.
+        const context = contextOf(clause.text, Math.max(0, at - clause.start), at - clause.start + match[2].length);
+        if (context.historical || context.hypothetical) continue;
         const stated = [...levelsIn(match[2])][0];
         for (const areas of named) {
           if (areas.some((area) => areaLevel(area) === stated)) continue;
@@ -903,8 +906,13 @@ export function mentalStatusFlags(record, sections) {
     const unrecorded = [];
     const conflicts = [];
     const findings = mseFindings(unit.text);
+    let clauses = null;
     for (const finding of findings) {
       if (unit.section !== 'o' && finding.form !== 'stated') continue;
+      // A finding of a relative's ("FHx: father 'never sat still'") is not the client's.
+      clauses ??= clausesOf(unit.text);
+      const clause = clauseAt(clauses, finding.start);
+      if (contextOf(clause.text, finding.start - clause.start, finding.end - clause.start).other) continue;
       if (!recorded.has(finding.domain)) {
         if (!mentionsDomain(notes, finding.domain) && !unrecorded.includes(finding.domain)) unrecorded.push(finding.domain);
         continue;

@@ -645,17 +645,68 @@ function diagnosisNamePatterns(name) {
   return diagnosisPatternCache.get(name);
 }
 
+// The names one diagnosis goes by in the two classifications and in
+// clinical shorthand: a record that holds one of them is named by any other
+// ("Pathological gambling" by "gambling disorder", "Trichotillomania" by
+// "hair-pulling disorder", a major depressive episode after a birth by
+// "postpartum depression"). Capitals in a pattern's own case are abbreviations.
+// Where an abbreviation ends as a diagnosis: not the head of a measure's
+// name ("GAD-7", "BDD-YBOCS"), not a model taught or a service ("the OCD
+// cycle", "the PTSD clinic").
+const ABBREVIATION_END = '(?![A-Za-z]|[-‐‑]?[A-Z0-9]|\\s+(?:cycle|model|loop|workbook|handout|program|programme|clinic|team|track|service|specialist|foundation)\\b)';
+const DIAGNOSIS_FAMILIES = [
+  [/obsessive[-\s]?compulsive\s+disorder/i, /mixed obsessional thoughts and acts/i, /obsessional thoughts/i, new RegExp(`(?<![A-Za-z])OCD${ABBREVIATION_END}`)],
+  [/pathological gambling/i, /gambling disorder/i, /compulsive gambling/i],
+  [/trichotillomania/i, /hair[-\s]?pulling disorder/i],
+  [/alcohol (?:abuse|dependence|use disorder)/i],
+  [/cannabis (?:abuse|dependence|use disorder)/i],
+  [/major depressive disorder/i, /major depression/i, /(?:post[-\s]?partum|perinatal|peri[-\s]?partum|post[-\s]?natal) depression/i, new RegExp(`(?<![A-Za-z])MDD${ABBREVIATION_END}`)],
+  [/(?:primary|chronic) insomnia/i, /insomnia disorder/i],
+  [/dysthymi(?:a|c disorder)/i, /persistent depressive disorder/i],
+  [/post[-\s]?traumatic stress disorder/i, new RegExp(`(?<![A-Za-z])PTSD${ABBREVIATION_END}`)],
+  [/attention[-\s]?deficit(?:[-\s/]+hyperactivity)? disorder/i, new RegExp(`(?<![A-Za-z])ADHD${ABBREVIATION_END}`)],
+  [/borderline personality disorder/i, /emotionally unstable personality disorder/i, new RegExp(`(?<![A-Za-z])BPD${ABBREVIATION_END}`)],
+  [/generali[sz]ed anxiety disorder/i, new RegExp(`(?<![A-Za-z])GAD${ABBREVIATION_END}`)],
+  [/gender dysphoria/i, /gender identity disorder/i],
+  [/somatic symptom disorder/i, /somati[sz]ation disorder/i],
+  [/intermittent explosive disorder/i],
+  [/hoarding disorder/i],
+];
+// One-word names that are also the words for a symptom: writing "insomnia"
+// or "anxiety" describes, it does not label.
+const SYMPTOM_WORDS = /^(?:insomnia|anxiety|depression|grief|bereavement|stress|worry|panic|anger|pain|fatigue)$/i;
+// A one-word name that is the name of a disorder ("Trichotillomania",
+// "Dysthymia", "Agoraphobia"), not of a circumstance ("Unemployment").
+const DISORDER_WORD = /^[A-Za-z]+(?:mania|phobia|phrenia|thymia|rexia|limia|ism|resis)$/i;
+// Joining words left out of an abbreviation's letters.
+const NOT_INITIALLED = new Set(['of', 'and', 'with', 'without', 'in', 'the', 'to', 'due', 'or', 'for']);
+
 function makeDiagnosisNamePatterns(name) {
-  const heads = [name, name.split(/[,(]/)[0].trim()];
-  const patterns = [];
+  // The whole name, its head before a comma or bracket, and before a
+  // qualifier ("Adjustment disorder" of "Adjustment disorder with anxiety",
+  // "Gender dysphoria" of "Gender dysphoria in adolescents and adults").
+  const heads = [name, name.split(/[,(]/)[0].trim(), name.split(/[,(]|\s(?:with|without|in|due to|w\/)\s/i)[0].trim()];
+  const exact = [];
+  const related = [];
   for (const head of new Set(heads)) {
     const words = head.split(/\s+/).filter(Boolean);
     const acronym = /^[A-Z]{3,}$/.test(head);
-    if (words.length < 2 && !acronym) continue;
+    if (words.length < 2 && !acronym && !(words.length === 1 && DISORDER_WORD.test(head) && !SYMPTOM_WORDS.test(head))) continue;
     const body = head.split(/[-\s]+/).map(escapeRegExp).join('[-\\s]?');
-    patterns.push(new RegExp(`(?<![A-Za-z])${body}(?![A-Za-z])`, acronym ? 'g' : 'gi'));
+    exact.push(new RegExp(`(?<![A-Za-z])${body}(?![A-Za-z])`, acronym ? 'g' : 'gi'));
+    // Its abbreviation, in capitals, where the name has three words or more
+    // to give it ("MDD", "PTSD"), never a measure's name ("GAD-7").
+    const initials = head.split(/[-\s/]+/).filter((word) => word !== '' && !NOT_INITIALLED.has(word.toLowerCase())).map((word) => word[0].toUpperCase()).join('');
+    if (!acronym && words.length >= 2 && initials.length >= 3 && /^[A-Z]+$/.test(initials)) {
+      related.push(new RegExp(`(?<![A-Za-z])${initials}${ABBREVIATION_END}`, 'g'));
+    }
   }
-  return patterns;
+  for (const family of DIAGNOSIS_FAMILIES) {
+    if (family.some((member) => member.test(name))) {
+      for (const member of family) related.push(new RegExp(member.source, `${member.flags}g`));
+    }
+  }
+  return { exact, related };
 }
 
 // The diagnosis codes and the record's diagnosis names a sentence writes out:
@@ -669,16 +720,31 @@ function partsOfEntry(entry) {
   return entryParts.get(entry);
 }
 
+const ITEM_COUNT_TITLE = /(?:\b[A-Z][\w'-]*\s+){1,5}\d{1,2}[-‐‑\s]?items?\b/g;
+
+function saidOfOther(text, start, end) {
+  const clause = clauseAt(clausesOf(text), start);
+  return contextOf(clause.text, start - clause.start, end - clause.start).other;
+}
+
 export function copiedDiagnoses(sourceText, diagnosisEntries) {
   // A diagnosis inside a measure's title ("Panic Disorder Severity Scale") is no copy of it.
   let text = sourceText;
   for (const { start, end } of measureTitles(sourceText)) text = text.slice(0, start) + ' '.repeat(end - start) + text.slice(end);
+  // Nor is one whose name goes on with its count of items ("Generalized
+  // Anxiety Disorder 7-item").
+  if (/\d[-‐‑\s]?items?\b/i.test(text)) text = text.replace(ITEM_COUNT_TITLE, (title) => ' '.repeat(title.length));
   const codes = new Set(matchesOf(ICD_CODE, text).map((match) => match[0]));
   const names = [];
   for (const entry of diagnosisEntries) {
     const { code, name } = partsOfEntry(entry);
     if (code !== '' && text.includes(code) && new RegExp(`(?<![A-Za-z0-9.])${escapeRegExp(code)}(?![A-Za-z0-9])`).test(text)) codes.add(code);
-    if (name !== '' && diagnosisNamePatterns(name).some((pattern) => text.search(pattern) >= 0)) names.push(name);
+    if (name === '') continue;
+    const { exact, related } = diagnosisNamePatterns(name);
+    // An abbreviation or another name of it said of someone else ("her
+    // sister also has OCD") is that person's condition.
+    if (exact.some((pattern) => text.search(pattern) >= 0)
+      || related.some((pattern) => matchesOf(pattern, text).some((match) => !saidOfOther(text, match.index, match.index + match[0].length)))) names.push(name);
   }
   return { codes: [...codes], names: [...new Set(names)] };
 }

@@ -105,9 +105,12 @@ const HYPOTHETICAL_BEFORE = /\b(?:will|(?<!\bwish(?:es|ed|ing)?\s+(?:that\s+)?\w
 const HYPOTHETICAL_AFTER = /^[^;:]{0,40}?\b(?:(?:at|in|during|for) (?:the )?(?:next|following|coming|upcoming) (?:session|sessions|visit|appointment|week)s?|next (?:session|time|week)|(?:is|was|are|were) (?:planned|recommended|considered|scheduled|being considered)|will be|to be (?:started|introduced|considered|scheduled|used|completed|administered)|in future sessions|going forward)\b/i;
 const RELATIONS = 'mother|mom|father|dad|parents?|sister|brother|siblings?|son|daughter|children|child|kids?|wife|husband|spouse|partner|boyfriend|girlfriend|fianc[eé]e?|friend|friends|roommate|coworker|co-worker|boss|supervisor|manager|grand(?:mother|father|parent)s?|aunt|uncle|cousin|family members?|psychiatrist|prescriber|PCP|physician|doctor|therapist|counselor|nurse|case manager|social worker|teacher|provider|neurologist|pediatrician|cardiologist|group leader|group facilitator|co-?facilitator|OB|OB\\/GYN|midwife';
 // Someone else as the subject: "her mother denied …", "his psychiatrist had …",
+// a relative opening a shorthand clause ("Sister also has OCD"; "Child" may
+// be the client in a child's note), anything
+// under a family-history label ("FHx: father 'never sat still'"),
 // but not beside the client ("the client and her spouse attended"),
 // or a meeting with another provider ("met with his psychiatrist").
-const OTHER_PERSON_BEFORE = new RegExp(`(?:(?:^|[,;(]|\\b(?:that|(?<!\\b(?:client|patient|she|he|I)\\s+)and|whose|while|per|by))\\s*(?:his|her|their|the client's|client's|the|a)\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b(?!\\s+(?:and|or|about|of the client\\b))|\\b(?:with|saw|sees|seeing|visited|visits)\\s+(?:his|her|their|the client's|client's|a|an)\\s+(?:new\\s+)?(?:${RELATIONS})\\b|\\b(?:${RELATIONS})['’]s\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b)`, 'i');
+const OTHER_PERSON_BEFORE = new RegExp(`(?:^[\\s*•·-]*(?!(?:child|children|kids?)\\b)(?:${RELATIONS})\\b(?![-‐‑]|\\s+(?:and|or|&|\\/|about|of the client\\b))|\\b(?:FHx|family (?:psychiatric |mental health )?history|fam(?:ily)? hx)\\b|(?:^|[,;(]|\\b(?:that|(?<!\\b(?:client|patient|she|he|I)\\s+)and|whose|while|per|by))\\s*(?:his|her|their|the client's|client's|the|a)\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b(?!\\s+(?:and|or|about|of the client\\b))|\\b(?:with|saw|sees|seeing|visited|visits)\\s+(?:his|her|their|the client's|client's|a|an)\\s+(?:new\\s+)?(?:${RELATIONS})\\b|\\b(?:${RELATIONS})['’]s\\s+(?:[\\w-]+\\s+)?(?:${RELATIONS})\\b)`, 'i');
 
 // The context of the statement at [start, end) of `clause` (a clause's text):
 // { historical, hypothetical, other }, each true when a trigger of its kind

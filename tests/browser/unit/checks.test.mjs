@@ -539,3 +539,12 @@ test('goals, urges held back and a partner named by an initial are not the clien
       expected: [['denial-contradiction', 'D. denied ever having thoughts of suicide.'], ['denial-contradiction', 'The client denied ever having suicidal thoughts.']] },
   ]);
 });
+
+test('a relative\'s mental status is not the client\'s', () => {
+  assertFlags([
+    { name: 'a family-history line and a relative opening shorthand; the client\'s own finding still counts',
+      record: { mental_status: { 'Motor Activity': 'Fidgety; bouncing knee throughout' } },
+      s: 'FHx: mother "nerves," father "never sat still."\nMom: calm and sat still throughout.\nHe sat still throughout.',
+      expected: [['mse-contradiction', 'He sat still throughout.']] },
+  ]);
+});

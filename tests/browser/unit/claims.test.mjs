@@ -177,3 +177,23 @@ test('namedModalities reads the form\'s modalities, not their negations or look-
   ];
   for (const { name, text, expected } of cases) assert.deepEqual(namedModalities(text), expected, name || text);
 });
+
+test('diagnoses: abbreviations, the other classification\'s name and heads before a qualifier; measures, models and relatives\' conditions are not', () => {
+  const cases = [
+    { entries: ['F43.10 Post-traumatic stress disorder, unspecified'], text: 'PTSD sx: nightmares, hyperarousal.', expected: ['Post-traumatic stress disorder, unspecified'] },
+    { entries: ['F43.10 Post-traumatic stress disorder, unspecified'], text: 'PCL-5 of 41; the PTSD clinic will follow up; her brother has PTSD.', expected: [] },
+    { entries: ['F32.1 Major depressive disorder, single episode, moderate'], text: '• MDD, moderate + self-harm to cope', expected: ['Major depressive disorder, single episode, moderate'] },
+    { entries: ['F32.2 Major depressive disorder, single episode, severe'], text: 'Postpartum depression with acute grief.', expected: ['Major depressive disorder, single episode, severe'] },
+    { entries: ['F41.1 Generalized anxiety disorder'], text: 'GAD-7 of 9; the Generalized Anxiety Disorder 7-item (GAD-7) was given.', expected: [] },
+    { entries: ['F41.1 Generalized anxiety disorder'], text: 'Presentation fits GAD.', expected: ['Generalized anxiety disorder'] },
+    { entries: ['F42.2 Mixed obsessional thoughts and acts'], text: 'Consistent with obsessive-compulsive disorder. - OCD, contamination type.', expected: ['Mixed obsessional thoughts and acts'] },
+    { entries: ['F42.2 Mixed obsessional thoughts and acts'], text: 'Psychoeducation on the OCD cycle; BDD-YBOCS 29; sister also has OCD.', expected: [] },
+    { entries: ['F63.0 Pathological gambling'], text: '1. Gambling disorder in early remission.', expected: ['Pathological gambling'] },
+    { entries: ['F63.3 Trichotillomania'], text: 'Consistent with trichotillomania. Hair-pulling disorder: evening pulling.', expected: ['Trichotillomania'] },
+    { entries: ['F43.22 Adjustment disorder with anxiety'], text: 'Adjustment disorder w/ anxiety: restroom avoidance.', expected: ['Adjustment disorder with anxiety'] },
+    { entries: ['F64.0 Gender dysphoria in adolescents and adults'], text: 'Presentation consistent with gender dysphoria.', expected: ['Gender dysphoria in adolescents and adults'] },
+    { entries: ['F10.20 Alcohol dependence, uncomplicated', 'Z56.0 Unemployment, unspecified'], text: 'Heavy daily alcohol use with unemployment; alcohol use disorder.', expected: ['Alcohol dependence, uncomplicated'] },
+    { entries: ['F51.01 Primary insomnia'], text: 'Insomnia improved; CBT for insomnia continues.', expected: [] },
+  ];
+  for (const { entries, text, expected } of cases) assert.deepEqual(copiedDiagnoses(text, entries).names, expected, text);
+});

@@ -66,6 +66,11 @@ test('contextOf: the triggers before a statement, and the words that end their r
     { name: 'a month close after dates a statement; one in a later phrase does not', text: 'He last heard voices in March.', word: 'voices', expected: { historical: true, hypothetical: false, other: false } },
     { text: "During today's 45-minute session, the client, who lost his job in October, spoke of it.", word: '45', expected: { historical: false, hypothetical: false, other: false } },
     { text: 'hx SI at 19, none since, denies current SI, denies HI.', word: 'HI', expected: { historical: false, hypothetical: false, other: false } },
+    { name: 'a relative opening shorthand is someone else', text: 'Sister also has OCD.', word: 'OCD', expected: { historical: false, hypothetical: false, other: true } },
+    { name: 'a family-history label speaks of relatives', text: 'FHx: mother "nerves," father "never sat still."', word: 'still', expected: { historical: false, hypothetical: false, other: true } },
+    { name: '"Child" opening a child\'s note may be the client', text: 'Child reported fewer worries.', word: 'worries', expected: { historical: false, hypothetical: false, other: false } },
+    { name: 'a compound with a relative\'s word is no person', text: 'Child-centered play therapy took the last minutes.', word: 'play', expected: { historical: false, hypothetical: false, other: false } },
+    { name: 'the client with a relative is the client', text: 'Mother and client attended together.', word: 'attended', expected: { historical: false, hypothetical: false, other: false } },
   ];
   for (const { name, text, word, expected } of cases) assert.deepEqual(at(text, word), expected, name || `${word} in "${text}"`);
 });
