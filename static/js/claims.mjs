@@ -298,9 +298,9 @@ const NOT_A_SCORE_AFTER = /^\s*(?:%|percent|minutes?|mins?|hours?|hrs?|items?|qu
 // change, a comparison, an earlier score.
 const NOT_A_SCORE_BEFORE = /(?:\b(?:item|question|#|no\.|by|(?:session|sess|visit|appointment|appt|week|wk|module|lesson|chapter|page)\.?|fell|dropped|rose|increased|decreased|improved|declined|change of|drop of|reduction of|increase of|decrease of|compared (?:with|to)|versus|vs\.?|from|down from|up from|previously|prior|last|baseline(?: of)?|intake(?: score)?(?: of)?|cut-?off(?: of| score of)?|threshold(?: of)?|range|above|below|over|under|goal(?: of| is| was)?|target(?: of| is| was)?|less than|more than|at least|at most|down|up)\s*|[-‐‑–<>≤≥]\s*|\bof\s+\d+\s*(?:to|-)\s*)$/i;
 // What follows a number that dates it before today.
-const EARLIER_AFTER = /^\s*(?:\/\s*\d+\s*|out of \d+\s*)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:at (?:intake|baseline|the (?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation))|(?:at|in|during) (?:the )?(?:last|previous|prior) (?:session|visit|appointment)|last (?:session|week|month|time|visit)|previously|(?:\w+ )?(?:weeks?|months?) ago|in (?:January|February|March|April|May|June|July|August|September|October|November|December)|on (?:\w+ )?\d{1,2}\/\d{1,2})\b/i;
+const EARLIER_AFTER = /^\s*(?:\/\s*\d+\s*|out of \d+\s*)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:at (?:intake|baseline|the (?:initial|intake|first|last|previous|prior) (?:session|visit|appointment|assessment|evaluation))|(?:at|in|during) (?:the )?(?:last|previous|prior) (?:session|visit|appointment)|last (?:session|week|wk|month|mo|time|visit)|previously|(?:\w+ )?(?:weeks?|months?) ago|in (?:January|February|March|April|May|June|July|August|September|October|November|December)|on (?:\w+ )?\d{1,2}\/\d{1,2})\b/i;
 // "from 14 to 18": the second is today's.
-const ARROW = /(\d+(?:\.\d+)?)\s*(?:→|->|=>|⟶)\s*(\d+(?:\.\d+)?)/;
+const ARROW = /(\d+(?:\.\d+)?)(?:\s+(?:at|in|on)\s+(?:the\s+)?(?:start|intake|baseline|[A-Z][a-z]+|wk\s?\d+|week\s\d+))?\s*(?:→|->|=>|⟶)\s*(\d+(?:\.\d+)?)/;
 const CHANGE = /\bfrom\s+(\d+(?:\.\d+)?)(?:\s*(?:\/|out of)\s*\d+)?(?:\s+(?:at|in|on|during|last)\s+[\w-]+(?:\s+[\w-]+)?)?\s*(?:to|→|->)\s*(?:a\s+(?:score\s+of\s+)?)?(\d+(?:\.\d+)?)/i;
 // "(52 to 41)" beside a score's name: a change in brackets, the second today's.
 const BRACKETED_CHANGE = /\(\s*(\d+(?:\.\d+)?)\s+to\s+(\d+(?:\.\d+)?)\s*\)/;
@@ -308,6 +308,9 @@ const BRACKETED_CHANGE = /\(\s*(\d+(?:\.\d+)?)\s+to\s+(\d+(?:\.\d+)?)\s*\)/;
 const NUMBER = /(\d+(?:\.\d+)?)(?:\s*(?:\/|out of|of)\s*\d+(?!\s*(?:%|minutes?|mins?|hours?|hrs?|days?|weeks?|months?|years?|times?|sessions?|nights?)))?/g;
 // "scored 22 on the PHQ-9", "a score of 22/27 on the PHQ-9", "a 14 on the PHQ-9".
 const NUMBER_BEFORE = /(\d+(?:\.\d+)?)\s*(?:(?:\/|out of|of)\s*\d+\s*(?:items?\s+|questions?\s+)?(?:(?:positive|endorsed)\s+)?)?(?:\([^)]{0,20}\)\s*)?(?:points?\s+)?(?:on|for)\s+(?:the\s+|a\s+|an\s+|(?:the\s+)?client's\s+|(?:his|her|their)\s+)?$/i;
+// A score written first, opening a list item or a labelled line: "Scores:
+// 5/6 ASRS Part A; 9 GAD-7", "Parent count: 4 pulling evenings".
+const SCORE_FIRST = /(?:^|[;:]|\s[-–—]\s|•)\s*(\d+(?:\.\d+)?)(?:\s*\/\s*\d+)?\s+$/;
 // Instruments named together ("the PHQ-9 and GAD-7", "PHQ-9/GAD-7").
 const JOINED_NAMES = /^\s*(?:,|and|&|\/|,\s*and)\s*(?:the\s+)?$/i;
 const WINDOW = 70;
@@ -350,7 +353,8 @@ function candidateScores(text) {
 // a few words on, whichever comes first.
 function textAfter(text, from, to) {
   const window = text.slice(from, Math.min(to, from + WINDOW));
-  const stop = /\bwhile\b|\bwhereas\b|\bbut\b/.exec(window);
+  // A semicolon closes a list item: in "5/6 ASRS; 9 GAD-7" the 9 is the next one's.
+  const stop = /\bwhile\b|\bwhereas\b|\bbut\b|;/.exec(window);
   return stop ? window.slice(0, stop.index) : window;
 }
 
@@ -456,7 +460,7 @@ export function instrumentMentions(sourceText, instruments) {
       continue;
     }
     if (group.length === 1) {
-      const prior = NUMBER_BEFORE.exec(beforeText);
+      const prior = NUMBER_BEFORE.exec(beforeText) || SCORE_FIRST.exec(beforeText);
       const numbers = prior ? [] : candidateScores(after);
       first.score = prior ? Number(prior[1]) : numbers.length > 0 ? numbers[0].value : null;
       first.numbers = numbers.map(({ value, at }) => ({ value, start: last.end + at }));

@@ -548,3 +548,21 @@ test('a relative\'s mental status is not the client\'s', () => {
       expected: [['mse-contradiction', 'He sat still throughout.']] },
   ]);
 });
+
+test('scores written first in a list, changes with a date before the arrow, and earlier counts in shorthand', () => {
+  const intake = { assessment_scores: { 'ASRS v1.1 Part A': '5/6', 'GAD-7': '9', 'PHQ-9': '6' } };
+  assertFlags([
+    { name: 'a list of scores before their names: each keeps its own; a wrong one is still caught',
+      record: intake,
+      o: 'Scores: 5/6 ASRS Part A; 9 GAD-7 (mild); 6 PHQ-9 (mild).\nScores: 9 GAD-7; 8 PHQ-9.',
+      expected: [['score-mismatch', 'Scores: 9 GAD-7; 8 PHQ-9.']] },
+    { name: 'a number after a semicolon is the next item\'s, not the measure\'s',
+      record: { assessment_scores: { 'Pulling evenings (parent count)': '4/7' } },
+      s: 'Her mother counted four pulling evenings this week; the week before, she had counted six.\nMom\'s count: 4 pulling evenings this wk (6 last wk).\nMom\'s count: 5 pulling evenings this wk.',
+      expected: [['score-mismatch', 'Mom\'s count: 5 pulling evenings this wk.']] },
+    { name: 'an arrow with the first figure dated gives today\'s second',
+      record: { assessment_scores: { ISI: '15' } },
+      o: 'ISI: 21 at start → 15 now\nISI: 21 at intake → 17 now',
+      expected: [['score-mismatch', 'ISI: 21 at intake → 17 now']] },
+  ]);
+});
