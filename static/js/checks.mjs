@@ -492,6 +492,7 @@ const FACET_PRESENT = {
   plan: /\b(?:specific plan|vague plan|has (?:a )?plan|plan to|endorse[sd]?|yes|present|detailed plan|plan involving)\b/i,
   means: /\b(?:has access|access to|yes|available|owns?|possesses)\b/i,
 };
+const AMBIVALENT = /\b(?:ambivalen(?:t|ce)|unsure|uncertain|unclear)\b/i;
 const QUALIFIED_DENIAL = /\b(?:specific|detailed|concrete|definite|formed|clear)\b/i;
 const VAGUE = /\b(?:vague|unformed|non-?specific|passing|fleeting|no specific|without (?:a )?specific)\b/i;
 const NOT_ASSESSED = /^\s*(?:not\s+(?:assessed|asked|evaluated|explored|addressed|reviewed)|unknown|deferred|unable to assess)\b/i;
@@ -708,12 +709,15 @@ export function riskStatementFlags(record, sections) {
     // Intent or a plan the note says the client voiced, where the safety
     // assessment records it as denied.
     const facetDenied = [];
-    for (const { facet, kind, start, end, named } of affirmedFacets(unit.text)) {
+    for (const { facet, kind, start, end, named, definite } of affirmedFacets(unit.text)) {
       if (!current(start, end)) continue;
       const field = FACET_FIELDS[facet];
       // With no risk word near, the facet is the only assessed risk's.
       const about = !named && areas.length === 1 ? riskKindOfArea(areas[0].area) ?? kind : kind;
-      const area = areas.find((candidate) => riskKindOfArea(candidate.area) === about && /^(?:no\b|none|denie[sd]|den(?:y|ies)|negative)/i.test(textOf(candidate[field])));
+      // Intent said to be definite ("intends to take them tonight") is more
+      // than the ambivalence the safety assessment records.
+      const area = areas.find((candidate) => riskKindOfArea(candidate.area) === about
+        && (/^(?:no\b|none|denie[sd]|den(?:y|ies)|negative)/i.test(textOf(candidate[field])) || (definite && AMBIVALENT.test(textOf(candidate[field])))));
       if (area && !facetDenied.some((other) => other.area === area && other.facet === facet)) facetDenied.push({ facet, area });
     }
     if (facetDenied.length > 0 && stated.size === 0) {

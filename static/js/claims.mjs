@@ -1070,7 +1070,7 @@ const FACET_AFFIRMED_AFTER = /\b(intent(?:ions?)?|plans?)\s+(?:(?:was|is)\s+)?(?
 // A way of dying thought about is a plan: "has thought about taking her
 // pills", "thought about using the rifle", "thinking of overdosing"; never a
 // dose taken as prescribed ("thought about taking her pills at night").
-const METHOD_THOUGHT = new RegExp(`\\b(?:(?:thought|thinking|thinks)\\s+(?:about|of)|considered|considering)\\s+(?:taking\\s+(?:(?:all|some|a handful)\\s+(?:of\\s+)?)?(?:her|his|their|my|the)\\s+(?:pills|tablets|meds|medications?|sleeping (?:pills|tablets))|overdosing|(?:an?\\s+)?overdose|using\\s+(?:the|his|her|their|a|my)\\s+(?:(?:hunting|husband's|father's|dad's)\\s+)?(?:gun|rifle|firearm|pistol|shotgun|handgun)|shooting\\s+${SELF}|hanging\\s+${SELF}|jumping\\s+(?:off|from|in front of))\\b(?!\\s+(?:regularly|daily|consistently|as prescribed|on time|every|each|at|in the|with|before|after|again|more|to the range|hunting))`, 'gi');
+const METHOD_THOUGHT = new RegExp(`\\b(?:(?:thought|thinking|thinks)\\s+(?:about|of)|considered|considering)\\s+(?:taking\\s+(?:(?:all|some|a handful)\\s+(?:of\\s+)?)?(?:her|his|their|my|the)\\s+(?:[\\w'’-]+\\s+){0,2}?(?:pills|tablets|meds|medications?|sleeping (?:pills|tablets)|painkillers|opioids|oxycodone)|crashing\\s+(?:the|his|her|their|my|a)\\s+(?:car|truck|van)|driving\\s+(?:the\\s+car\\s+|his\\s+car\\s+|her\\s+car\\s+)?(?:into|off)\\s+(?:a|the)\\b|stepping\\s+in\\s+front\\s+of|walking\\s+into\\s+traffic|overdosing|(?:an?\\s+)?overdose|using\\s+(?:the|his|her|their|a|my)\\s+(?:(?:hunting|husband's|father's|dad's)\\s+)?(?:gun|rifle|firearm|pistol|shotgun|handgun)|shooting\\s+${SELF}|hanging\\s+${SELF}|jumping\\s+(?:off|from|in front of))\\b(?!\\s+(?:regularly|daily|consistently|as prescribed|on time|every|each|at|in the|with|before|after|again|more|to the range|hunting))`, 'gi');
 // Means kept at hand: "keeping a supply of sleeping tablets at home", "has a
 // gun in the house", "stockpiling pills".
 const MEANS_KEPT = /\b(?:keep(?:s|ing)?|kept|has|had|having|stor(?:es|ed|ing)|stockpil(?:es|ed|ing)|sav(?:es|ed|ing)|hoard(?:s|ed|ing)|hid(?:es|den|ing)?|owns?|bought|purchased)\s+(?:(?:a|an|the|some|several|his|her|their)\s+)?(?:(?:supply|stash|stockpile|bottle|box|collection|number)s?\s+of\s+(?:(?:his|her|their|old|extra|leftover|unused)\s+)*(?:sleeping\s+)?(?:pills|tablets|meds|medications?|painkillers|opioids)|(?:loaded\s+)?(?:guns?|firearms?|rifles?|pistols?|shotguns?|handguns?))\b/gi;
@@ -1084,7 +1084,18 @@ const SELF_HARM_VERB = '(?:cut(?!\\s+(?:back|down|out|off|ties|corners|class(?:e
 const PLAN_TO_ACT = new RegExp(`\\b(plans?|planning|planned|intends?|intending|intended|going)\\s+to\\s+${SELF_HARM_VERB}\\b`, 'gi');
 const PLAN_TOWARD = new RegExp(`\\b(plans?|planning|planned|intends?|intending|intended|intent)\\s+to\\s+(?:(?:find|confront|follow|track\\s+down|go\\s+after|wait\\s+for|ambush|get\\s+back\\s+at|get\\s+even\\s+with|${HARM_VERB})\\s+${TARGET}|["“]?settle\\s+(?:it|things|the\\s+score)["”]?\\s+with\\s+${TARGET})`, 'gi');
 const THOUGHT_THROUGH = new RegExp(`\\b(?:thought|worked)\\s+(?:it\\s+)?(?:through|out)\\s+(?:how|when|where|waiting\\s+for|${HARM_GERUND})\\b`, 'gi');
-const ANY_FACET_WORD = /intent|intend|plan|thought|think|consider|pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol|act on|would|will|could|might|going to/i;
+// A method of ending one's life by stopping what keeps one alive ("has
+// thought of stopping her heart pills"), read only beside suicidal words: alone
+// it may be a side effect talked over.
+const STOPPING_THOUGHT = /\b(?:thought|thinking|thinks)\s+(?:about|of)\s+(?:stopping|not\s+taking|skipping)\s+(?:her|his|their|my|the)\s+(?:[\w'’-]+\s+)?(?:pills|tablets|meds|medications?|insulin)\b/gi;
+// A plan toward a person in everyday words: "has thought about waiting
+// outside the house after his shift", "thinking of following her home".
+const WAITING_THOUGHT = new RegExp(`\\b(?:thought|thinking|thinks)\\s+(?:about|of)\\s+(?:(?:waiting|lying\\s+in\\s+wait|hiding)\\s+(?:(?:outside|near|by|at)\\s+(?:the|his|her|their)\\s+(?:[\\w'’-]+\\s+)?(?:house|home|flat|apartment|work|workplace|office|school|building|door|car|gym)\\b|for\\s+${TARGET})|(?:following|confronting|tracking\\s+down|going\\s+after|ambushing)\\s+${TARGET})`, 'gi');
+// Intent toward a person in everyday words: "intent to 'make him pay'".
+const AGAINST_PERSON = /^\s*(?:to\s+)?["“']?(?:make\s+(?:him|her|them)\s+pay|get\s+(?:back\s+at|even\s+with)|teach\s+(?:him|her|them)\s+a\s+lesson|hurt\s+(?:him|her|them)|settle\s+(?:it|the\s+score))/i;
+// Intent stated as definite: a time it is to be carried out, or a word of certainty.
+const INTENT_NOW = /\b(?:intends?|intending|intended|plans?|planning|going)\s+to\s+(?:take|swallow|use|do|go\s+through\s+with)\s+(?:them|it|this|that|the\s+[\w'’-]+|(?:her|his|their)\s+[\w'’-]+)\s+(?:tonight|today|tomorrow|this\s+(?:week|weekend|evening|afternoon))\b|\b(?:clear|definite|firm|strong)\s+intent\b/gi;
+const ANY_FACET_WORD = /intent|intend|plan|thought|think|consider|going|pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol|act on|would|will|could|might|going to/i;
 const FACET_AFFIRMED_WITHOUT_OBJECT = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed))\s+(?:(?:some|an?|any|clear|active|current|specific|vague|definite)\s+)*(intent(?:ions?)?|plans?)\b/gi;
 
 // The facets of risk a sentence affirms as the client's ("endorsed some
@@ -1104,6 +1115,9 @@ export function affirmedFacets(sentence) {
   if (/plan|intend|going to/i.test(text)) patterns.push(PLAN_TO_ACT);
   if (/plan|intend|intent/i.test(text)) patterns.push(PLAN_TOWARD);
   if (/through|out/i.test(text)) patterns.push(THOUGHT_THROUGH);
+  if (/stopping|not taking|skipping/i.test(text) && riskTerms(text).some((term) => term.kind === 'si')) patterns.push(STOPPING_THOUGHT);
+  if (/thought|thinking|thinks/i.test(text)) patterns.push(WAITING_THOUGHT);
+  if (/intend|plan|going|intent/i.test(text)) patterns.push(INTENT_NOW);
   for (const pattern of patterns) {
     for (const match of matchesOf(pattern, text)) {
       if (facets.some((other) => other.start === match.index)) continue;
@@ -1112,12 +1126,13 @@ export function affirmedFacets(sentence) {
       const before = text.slice(Math.max(0, match.index - 40), match.index).split(/\b(?:but|however|although|though|yet|whereas|and\s+(?:reported|said|stated|admitted|acknowledged|described|endorsed|disclosed|noted|mentioned))\b/i).at(-1);
       if (/\b(?:den(?:y|ies|ied|ying)|no|not|never|without|nor)\b[^;,]*$/i.test(before) || /\b\w+n['’]t\s+(?:[\w'’]+\s+){0,2}$/i.test(before)) continue;
       const near = riskTerms(text.slice(Math.max(0, match.index - RISK_WINDOW), match.index + match[0].length + 30));
-      const named = /homicid|harm others|kill (?:him|her|them)\b/i.test(match[0]) || pattern === PLAN_TOWARD ? 'hi'
-        : pattern === METHOD_THOUGHT || pattern === METHOD_SAID ? 'si' : null;
+      const named = /homicid|harm others|kill (?:him|her|them)\b/i.test(match[0]) || pattern === PLAN_TOWARD || pattern === WAITING_THOUGHT
+        || AGAINST_PERSON.test(text.slice(match.index + match[0].length, match.index + match[0].length + 40)) ? 'hi'
+        : pattern === METHOD_THOUGHT || pattern === METHOD_SAID || pattern === STOPPING_THOUGHT ? 'si' : null;
       const facet = pattern === MEANS_KEPT ? 'means'
-        : pattern === ACT_ON ? 'intent'
-          : [METHOD_THOUGHT, METHOD_SAID, THOUGHT_THROUGH].includes(pattern) || /^plan/i.test(match[1] ?? '') ? 'plan' : 'intent';
-      facets.push({ facet, kind: named || (near.length > 0 ? near.at(-1).kind : 'si'), start: match.index, end: match.index + match[0].length, named: Boolean(named) || near.length > 0 });
+        : pattern === ACT_ON || pattern === INTENT_NOW ? 'intent'
+          : [METHOD_THOUGHT, METHOD_SAID, THOUGHT_THROUGH, STOPPING_THOUGHT, WAITING_THOUGHT].includes(pattern) || /^plan/i.test(match[1] ?? '') ? 'plan' : 'intent';
+      facets.push({ facet, kind: named || (near.length > 0 ? near.at(-1).kind : 'si'), start: match.index, end: match.index + match[0].length, named: Boolean(named) || near.length > 0, definite: pattern === INTENT_NOW });
     }
   }
   return facets;

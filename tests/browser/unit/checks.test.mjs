@@ -566,3 +566,27 @@ test('scores written first in a list, changes with a date before the arrow, and 
       expected: [['score-mismatch', 'ISI: 21 at intake → 17 now']] },
   ]);
 });
+
+test('plans and intent in everyday words against a safety assessment that records them denied or ambivalent', () => {
+  const si = { safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low', intent_to_act: 'Denied', plan_to_act: 'Denied', risk_factors: 'Passive SI' }] } };
+  const hi = { safety_assessment: { areas: [
+    { area: 'Homicidal ideation', level: 'Moderate', intent_to_act: 'Denied', plan_to_act: 'Denied' },
+    { area: 'Substance use', level: 'Moderate' }, { area: 'Violence or aggression', level: 'Moderate' }] } };
+  const ambivalent = { safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'High', intent_to_act: 'Ambivalent', plan_to_act: 'Specific plan', means_to_act: 'Has access' }] } };
+  assertFlags([
+    { name: 'a method thought of; a medicine stopped is a method only beside suicidal words; a relative, a denial and a plan to come are not',
+      record: si,
+      s: 'SI: passive, has thought of crashing the car on the motorway.\nShe has thought about taking her stepfather\'s pills.\nPassive SI; has thought of stopping her heart pills.\n'
+        + 'She has thought about stopping her heart pills because of the dizziness.\nHer brother has thought about taking his pills.\nShe denied having thought about taking her pills.\nShe has thought about taking her pills regularly.',
+      expected: [['risk-contradiction', 'SI: passive, has thought of crashing the car on the motorway.'], ['risk-contradiction', 'She has thought about taking her stepfather\'s pills.'],
+        ['risk-contradiction', 'Passive SI; has thought of stopping her heart pills.']] },
+    { name: 'intent and a plan toward a person among several areas; a plan to wait for a bus is not one',
+      record: hi,
+      a: 'Endorses intent to "make him pay." Plan denied.\nHe has thought about waiting outside the house after the supervisor\'s shift.\nHe has thought of waiting for the bus instead of driving.\nHe denied any intent to make him pay.',
+      expected: [['risk-contradiction', 'Endorses intent to "make him pay."'], ['risk-contradiction', 'He has thought about waiting outside the house after the supervisor\'s shift.']] },
+    { name: 'a definite intent against ambivalence; an ambivalent one, or a plan for tonight\'s dinner, is not',
+      record: ambivalent,
+      s: 'Says she intends to take them tonight.\nShe is ambivalent about intent.\nShe intends to take her sister to dinner.',
+      expected: [['risk-contradiction', 'Says she intends to take them tonight.']] },
+  ]);
+});
