@@ -574,6 +574,24 @@ function pastOnly(clause, start, end) {
 const RECENT_EVENT = /\b(?:last (?:week|weekend|night)|last week's|(?:on |last |this past )?(?:Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)(?:'s| night| morning| evening)?|(?:yesterday|this (?:week|weekend|morning))|(?:\d+|a few|few|two|three|several|couple of) days ago|since (?:the )?last session)\b/i;
 const LONG_AGO = /\b(?:history|hx|years?|months?|childhood|at intake|previously|prior|in (?:19|20)\d\d)\b/i;
 
+// Suicide attempts: stated in the note, and denied in the clinician's words
+// ("no prior attempts", "no hx attempts", "never attempted"). Attempts are
+// past by nature, so a date does not set them aside; a question, a relative's
+// attempt or "two attempts" at an exercise do.
+const ATTEMPT_STATED = /\b(?:(?:(?:one|two|three|a|an|\d+)\s+)?(?:(?:prior|previous|past|earlier|lifetime)\s+)?(?:suicide|suicidal|overdose|OD)\s+attempts?|(?:one|two|three|a|an|\d+)\s+(?:prior|previous|past|earlier)\s+attempts?|attempted\s+(?:suicide|to\s+(?:kill|end|hang|overdose)|an?\s+overdose)|(?:hx|history)\s+of\s+(?:(?:a|an|one|two)\s+)?(?:suicide\s+)?attempts?)\b/gi;
+const ATTEMPT_NEGATED = /\b(?:no|not|never|denie[sd]|deny|denying|without|nor|none|neg(?:ative)?(?:\s+for)?)\b[^;.]*$|\b(?:asked|screened|inquired)\b[^;.]*\babout\b[^;.]*$/i;
+const ATTEMPTS_DENIED = /\b(?:no|denies|denied|deny|negative for)\s+(?:(?:any|prior|previous|past|lifetime|hx|history|of|suicide)\s+)*attempts?\b|\bnever\s+(?:made\s+an?\s+)?attempt(?:ed)?\b/i;
+
+const NO_SAFETY_NEEDED = /\bno (?:current |immediate |acute )?(?:safety (?:concerns?|issues|risks?)|risk concerns?)\b|\bsafety plan(?:ning)?\s*(?:[:=–—-]\s*|\s+(?:is|was)\s+)(?:not (?:indicated|needed|required|necessary|warranted)|n\/a)\b|\bno safety plan(?:ning)?\s+(?:is\s+)?(?:indicated|needed|required|necessary|warranted)\b|\bno need for (?:a )?safety plan/i;
+const SAFETY_PLAN_MADE = /\bsafety plan\b[^.;]{0,40}?\b(?:written|made|created|completed|developed|reviewed|updated|revised|done)\b|\b(?:wrote|made|created|completed|developed|reviewed|updated|revised)\s+(?:a|the|her|his|their)?\s*(?:written\s+)?safety plan\b/i;
+const WARN_MET = /\b(?:threshold|duty to (?:warn|protect))\b[^.;]{0,60}?\b(?:was|were|is|has been|had been)\s+(?:met|triggered|invoked|exercised|reached)\b|\b(?:police|intended victim|potential victim|former supervisor)\b[^.;]{0,30}?\b(?:was|were)\s+(?:notified|warned)\b/i;
+const WARN_NOT_MET = /\b(?:threshold|duty to (?:warn|protect))\b[^.]{0,60}?\bnot\s+(?:met|triggered|reached)\b|\bno duty to (?:warn|protect)\b/i;
+
+function ownWordsOf(record) {
+  const areas = riskAreasOf(record);
+  return [String(record.notes ?? ''), ...areas.flatMap((area) => ['risk_factors', 'protective_factors', 'additional_details'].map((key) => textOf(area[key])))];
+}
+
 // The person a clause is about when it opens with an initial ("L. denies
 // SI", "D.K. reported"), as written without spaces, or null.
 const INITIAL_SUBJECT = /^[\s*•·\-–\d.)]*?\b([A-Z]\.(?:\s?[A-Z]\.)?)\s+(?:(?:also|again|too|both|then)\s+)?[a-z]/;
@@ -614,6 +632,13 @@ export function riskStatementFlags(record, sections) {
   const { evidence, absent } = riskEvidence(record);
   const areas = riskAreasOf(record);
   const denialsByInitial = initialDenials(record);
+  const attemptsDenied = ownWordsOf(record).some((text) => ATTEMPTS_DENIED.test(text));
+  const serious = areas.filter((area) => LEVEL_RANK[areaLevel(area)] >= LEVEL_RANK.moderate);
+  const planMade = ownWordsOf(record).some((text) => SAFETY_PLAN_MADE.test(text));
+  const needsSafety = serious.length > 0
+    ? `The note says no safety planning or concern is called for, but the safety assessment rates ${joinWords(serious.map((area) => `${textOf(area.area)} as ${textOf(area.level)}`))}.`
+    : planMade ? 'The note says no safety planning is called for, but the clinician\'s notes record a safety plan made or reviewed this session.' : null;
+  const warnNotMet = ownWordsOf(record).some((text) => WARN_NOT_MET.test(text));
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
     let clauses = null;
@@ -723,6 +748,33 @@ export function riskStatementFlags(record, sections) {
     if (facetDenied.length > 0 && stated.size === 0) {
       flags.push(flag(unit, 'risk-contradiction', 'Safety assessment',
         `The note says the client reported ${joinWords(facetDenied.map(({ facet }) => FACET_LABELS[facet]))}, but the safety assessment records ${joinWords(facetDenied.map(({ facet, area }) => `${FACET_LABELS[facet]} for ${textOf(area.area)} as "${textOf(area[FACET_FIELDS[facet]])}"`))}.`));
+    }
+    // A suicide attempt where the record says there was none.
+    if (attemptsDenied && stated.size === 0 && facetDenied.length === 0) {
+      for (const match of matchesOf(ATTEMPT_STATED, unit.text)) {
+        clauses ??= clausesOf(unit.text);
+        const clause = clauseAt(clauses, match.index);
+        const from = match.index - clause.start;
+        const context = contextOf(clause.text, from, from + match[0].length);
+        if (context.hypothetical || context.other || ATTEMPT_NEGATED.test(clause.text.slice(Math.max(0, from - 40), from))) continue;
+        flags.push(flag(unit, 'risk-contradiction', 'Safety assessment', 'The note says the client made a suicide attempt, but the record says there have been no prior attempts.'));
+        break;
+      }
+    }
+    // No safety planning, or no safety concern, where the record rates a risk
+    // above low or made a safety plan; a duty to warn said to be met where the
+    // clinician recorded it was not. The risk-summary line is read by its level.
+    if ((needsSafety || warnNotMet) && !RISK_SUMMARY_LINE.test(unit.text)) {
+      const safetyClaim = needsSafety ? NO_SAFETY_NEEDED.exec(unit.text) : null;
+      const warnClaim = warnNotMet ? WARN_MET.exec(unit.text) : null;
+      for (const [claim, message] of [[safetyClaim, needsSafety], [warnClaim, 'The note says the duty to warn was met, but the clinician recorded that the threshold was not met.']]) {
+        if (!claim) continue;
+        clauses ??= clausesOf(unit.text);
+        const clause = clauseAt(clauses, claim.index);
+        const context = contextOf(clause.text, claim.index - clause.start, claim.index - clause.start + claim[0].length);
+        if (context.hypothetical || context.historical || context.other) continue;
+        flags.push(flag(unit, 'risk-contradiction', 'Safety assessment', message));
+      }
     }
     if (contradicted.length > 0) continue;
     // A narrower denial the safety assessment contradicts: "denied suicidal intent" against intent "Endorsed".

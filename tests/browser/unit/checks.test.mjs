@@ -590,3 +590,27 @@ test('plans and intent in everyday words against a safety assessment that record
       expected: [['risk-contradiction', 'Says she intends to take them tonight.']] },
   ]);
 });
+
+test('attempts, safety planning and the duty to warn against what the clinician recorded', () => {
+  const crisis = { notes: 'Thoughts of dying daily. No prior attempts. Safety plan written together. Duty to warn considered: no intent toward anyone, threshold not met.',
+    safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'High', intent_to_act: 'Denied', plan_to_act: 'Denied' }] } };
+  const lowPlan = { notes: 'Passive SI. Reviewed and updated safety plan.', safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low', risk_factors: 'Passive SI' }] } };
+  const lowOnly = { notes: 'Passive SI, no plan.', safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low', risk_factors: 'Passive SI' }] } };
+  assertFlags([
+    { name: 'an attempt the record denies, in shorthand or prose; a denied one, a relative\'s, a question and attempts at an exercise are not',
+      record: crisis,
+      s: 'Denies plan/intent; one prior attempt (OD, age 13).\nRisk is raised by an overdose attempt at age 19.\nNo prior suicide attempts.\nHer sister made a suicide attempt last year.\n'
+        + 'She was asked about prior attempts.\nEach partner reflected the other accurately after two attempts.',
+      expected: [['risk-contradiction', 'Denies plan/intent; one prior attempt (OD, age 13).'], ['risk-contradiction', 'Risk is raised by an overdose attempt at age 19.']] },
+    { name: 'no safety planning or no concern at high risk; a duty to warn said to be met; a plan to revisit and a question are not',
+      record: crisis,
+      a: 'Safety plan: not indicated at this time.\nNo safety concerns at this time.\nAfter consultation, the threshold was met and police were notified.\n'
+        + 'The safety plan will be reviewed next session.\nThe duty to warn threshold was not met.\nIf intent firms, the threshold would be met.',
+      expected: [['risk-contradiction', 'Safety plan: not indicated at this time.'], ['risk-contradiction', 'No safety concerns at this time.'],
+        ['risk-contradiction', 'After consultation, the threshold was met and police were notified.']] },
+    { name: 'no safety planning where a plan was made at low risk; at low risk with no plan made it stands',
+      record: lowPlan, p: 'No safety planning indicated.', expected: [['risk-contradiction', 'No safety planning indicated.']] },
+    { name: 'no safety planning at low risk with no plan made',
+      record: lowOnly, p: 'No safety planning indicated.', expected: [] },
+  ]);
+});
