@@ -11,7 +11,7 @@ import {
   isTechnique, namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes,
   statedDurations,
 } from './claims.mjs';
-import { clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent, isCurrentContext, matchesOf } from './context.mjs';
+import { aboutSomeoneElse, clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent, isCurrentContext, matchesOf } from './context.mjs';
 import { axisGroups, conflictingFinding, domainOfKey, listedFindings, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
 
@@ -19,6 +19,8 @@ import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.m
 const ACTS = new Set(['nssi', 'violence']);
 const URGE = /^(?:urges?|thoughts?|impulses?|fantas|images?|wish)/i;
 const AGO = /\b(?:\d+|an?|one|two|three|four|five|six|seven|eight|nine|ten|several|a few|few)\s+(?:days?|d|weeks?|wks?)\s+ago\b/i;
+// Words without which a sentence names no one but the client.
+const MAY_NAME_OTHER = /mother|mom|father|dad|parent|sister|brother|sibling|son|daughter|child|kid|wife|husband|spouse|partner|friend|girlfriend|boyfriend|fianc|roommate|co-?worker|boss|supervisor|manager|grand|aunt|uncle|cousin|family|FHx|psychiatrist|prescriber|PCP|physician|doctor|therapist|counselor|nurse|case manager|social worker|teacher|provider|logist|pediatrician|leader|facilitator|OB|midwife/i;
 // Urges a sentence reports, not denies: "urges x2", "had urges on two days".
 const URGES_REPORTED = /(?<!\b(?:no|not|den(?:y|ies|ied)|without|any|nor)\s+(?:\w+\s+)?)\burges\b(?!\s+(?:were\s+|was\s+)?(?:denied|none|absent))/i;
 const MODERATE_OR_HIGH = new Set(['moderate', 'high']);
@@ -658,7 +660,7 @@ export function riskStatementFlags(record, sections) {
       else if (statement.scope !== 'current') denied.set(statement.kind, statement.scope);
       if (statement.scope === 'period') periodDays.set(statement.kind, statement.days);
     }
-    const urgesBeside = URGES_REPORTED.test(unit.text);
+    const urgesBeside = /urges/i.test(unit.text) && URGES_REPORTED.test(unit.text);
     const reaches = (kind) => {
       const scope = denied.get(kind);
       const entry = evidence[kind];
@@ -963,12 +965,15 @@ export function mentalStatusFlags(record, sections) {
     const conflicts = [];
     const findings = mseFindings(unit.text);
     let clauses = null;
+    const mayNameOther = findings.length > 0 && MAY_NAME_OTHER.test(unit.text);
     for (const finding of findings) {
       if (unit.section !== 'o' && finding.form !== 'stated') continue;
       // A finding of a relative's ("FHx: father 'never sat still'") is not the client's.
-      clauses ??= clausesOf(unit.text);
-      const clause = clauseAt(clauses, finding.start);
-      if (contextOf(clause.text, finding.start - clause.start, finding.end - clause.start).other) continue;
+      if (mayNameOther) {
+        clauses ??= clausesOf(unit.text);
+        const clause = clauseAt(clauses, finding.start);
+        if (aboutSomeoneElse(clause.text, finding.start - clause.start)) continue;
+      }
       if (!recorded.has(finding.domain)) {
         if (!mentionsDomain(notes, finding.domain) && !unrecorded.includes(finding.domain)) unrecorded.push(finding.domain);
         continue;

@@ -710,7 +710,9 @@ function makeDiagnosisNamePatterns(name) {
       for (const member of family) related.push(new RegExp(member.source, `${member.flags}g`));
     }
   }
-  return { exact, related };
+  // One case-blind test that any of the other names would pass, so that a
+  // sentence without any skips them one by one.
+  return { exact, related, quick: related.length > 0 ? anyOf(related) : /$^/ };
 }
 
 // The diagnosis codes and the record's diagnosis names a sentence writes out:
@@ -744,11 +746,11 @@ export function copiedDiagnoses(sourceText, diagnosisEntries) {
     const { code, name } = partsOfEntry(entry);
     if (code !== '' && text.includes(code) && new RegExp(`(?<![A-Za-z0-9.])${escapeRegExp(code)}(?![A-Za-z0-9])`).test(text)) codes.add(code);
     if (name === '') continue;
-    const { exact, related } = diagnosisNamePatterns(name);
+    const { exact, related, quick } = diagnosisNamePatterns(name);
     // An abbreviation or another name of it said of someone else ("her
     // sister also has OCD") is that person's condition.
     if (exact.some((pattern) => text.search(pattern) >= 0)
-      || related.some((pattern) => matchesOf(pattern, text).some((match) => !saidOfOther(text, match.index, match.index + match[0].length)))) names.push(name);
+      || (quick.test(text) && related.some((pattern) => matchesOf(pattern, text).some((match) => !saidOfOther(text, match.index, match.index + match[0].length))))) names.push(name);
   }
   return { codes: [...codes], names: [...new Set(names)] };
 }

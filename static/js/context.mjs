@@ -134,6 +134,16 @@ export function contextOf(clause, start, end) {
   };
 }
 
+// Whether the statement at `start` of `clause` is about someone other than
+// the client, read alone: the checks that ask only this need not read the
+// other triggers.
+const MAY_NAME_OTHER = new RegExp(`(?:${RELATIONS}|FHx|family|fam hx)`, 'i');
+export function aboutSomeoneElse(clause, start) {
+  const text = String(clause ?? '');
+  const before = text.slice(Math.max(0, start - BACK), start);
+  return MAY_NAME_OTHER.test(before) && inScope(before, OTHER_PERSON_BEFORE, NEW_SUBJECT);
+}
+
 // Words that end a trigger's scope before the statement: "52 at intake and
 // 41 today", "his mother worried, but the client denied".
 const TERMINATION = /\b(?:today|now|current|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b|,\s*(?:and|while|den(?:ies|ied|ying)|endors(?:es|ed|ing)|reports?|reported)\b/i;
