@@ -8,7 +8,7 @@
 import { CPT_TIME_RULES } from './catalog.mjs';
 import {
   affirmedFacets, copiedDiagnoses, daysIn, deniedFacets, deniedRisks, instrumentMentions, measureTitles, minutesOfText, riskStatements, instrumentsFor, leadingNumber,
-  isTechnique, namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes,
+  isTechnique, namedModalities, parentModality, riskKindOfArea, RISK_KINDS, scoredAbbreviations, scoresOf, sentencesOf, statedCptCodes, substanceDenials,
   statedDurations,
 } from './claims.mjs';
 import { aboutSomeoneElse, clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent, isCurrentContext, matchesOf } from './context.mjs';
@@ -945,6 +945,61 @@ export function riskLevelFlags(record, sections) {
   return flags;
 }
 
+// Denials of drinking, drug use and firearms: unrecorded where nothing in
+// the record speaks of that substance or of firearms (no area for it, no word
+// of it in the clinician's notes or the risk fields), contradicted where the
+// clinician's words record current drinking. A denial of the home's firearms
+// is checked whoever gives it; one of drinking only when it is the client's.
+const ALCOHOL_RECORDED = /\b(?:alcohol|ETOH|drink(?:s|ing)?|drank|beers?|wine|liquor|spirits|vodka|whiskey|AUDIT|intoxicat\w*|hungover|sober)\b/i;
+const DRUGS_RECORDED = /\b(?:drugs?|cannabis|marijuana|weed|THC|opioids?|cocaine|stimulants?|meth\w*|heroin|pills?\s+(?:misuse|abuse)|misus\w+|illicit)\b/i;
+const FIREARMS_RECORDED = /\b(?:firearms?|guns?|weapons?|rifles?|pistols?|shotguns?|handguns?)\b/i;
+const SUBSTANCE_AREA = /\b(?:substance|alcohol|drinking|drug)/i;
+const NOT_NOW = /\b(?:no|not|never|den(?:y|ies|ied|ying)|without|quit|stopped|abstinent|sober|none)\b[^;,]*$/i;
+
+export function substanceFlags(record, sections) {
+  const areas = riskAreasOf(record);
+  const own = ownWordsOf(record).concat(Object.values(isPresent(record.mental_status) && typeof record.mental_status === 'object' ? record.mental_status : {}).map(String),
+    areas.map((area) => textOf(area.means_to_act)));
+  const substanceArea = areas.some((area) => SUBSTANCE_AREA.test(textOf(area.area)));
+  // A Substance use area backs a denial of drinking or of drug use only where
+  // the clinician's words speak of that one; "substance use" denied in general
+  // is backed by either.
+  const alcohol = own.some((text) => ALCOHOL_RECORDED.test(text));
+  const drugs = own.some((text) => DRUGS_RECORDED.test(text));
+  const recorded = { alcohol, drugs, substances: substanceArea || alcohol || drugs, firearms: own.some((text) => FIREARMS_RECORDED.test(text)) };
+  // Drinking the clinician's words state as current: a word of it with no
+  // denial or stop before it in its clause.
+  const drinking = own.some((text) => sentencesOf(text).some((sentence) => clausesOf(sentence.text).some((clause) => {
+    const match = ALCOHOL_RECORDED.exec(clause.text);
+    return match && !/^(?:AUDIT|sober)$/i.test(match[0]) && !NOT_NOW.test(clause.text.slice(0, match.index)) && isCurrent(clause.text, match.index, match.index + match[0].length);
+  })));
+  const flags = [];
+  const NAMES = { alcohol: 'drinking', drugs: 'drug use', substances: 'substance use', firearms: 'access to firearms' };
+  for (const unit of sentenceUnits(sections)) {
+    const denials = substanceDenials(unit.text);
+    if (denials.length === 0) continue;
+    const clauses = clausesOf(unit.text);
+    const unrecorded = new Set();
+    const contradicted = new Set();
+    for (const { kind, start, end } of denials) {
+      const clause = clauseAt(clauses, start);
+      const context = contextOf(clause.text, start - clause.start, end - clause.start);
+      // PLAN sets rules for the weeks to come ("No alcohol on kid weekends").
+      if (unit.section === 'p' || context.hypothetical || context.historical || (context.other && kind !== 'firearms')) continue;
+      if (!recorded[kind]) unrecorded.add(kind);
+      else if (kind === 'alcohol' && drinking) contradicted.add(kind);
+    }
+    if (unrecorded.size > 0) {
+      flags.push(flag(unit, 'denial-unrecorded', 'Safety assessment',
+        `The note says ${joinWords([...unrecorded].map((kind) => NAMES[kind]))} ${unrecorded.size === 1 ? 'was' : 'were'} denied, but nothing in the record shows ${unrecorded.size === 1 ? 'it was' : 'they were'} asked about. Confirm it was.`));
+    }
+    if (contradicted.size > 0) {
+      flags.push(flag(unit, 'denial-contradiction', 'Safety assessment', 'The note says the client denied drinking, but the clinician\'s notes record current drinking.'));
+    }
+  }
+  return flags;
+}
+
 // Mental status: a finding for a domain the clinician recorded neither in
 // the form nor in the scratch notes, or one that excludes the form's entry
 // for that domain ("depressed mood" against "Euthymic"). OBJECTIVE is read
@@ -1031,7 +1086,7 @@ export function interventionFlags(record, sections) {
 // Every flag of the note, in SOAP order and sentence order.
 export function noteFlags(record, sections) {
   const order = Object.fromEntries(SECTIONS.map(({ key }, index) => [key, index]));
-  return [scoreFlags, sessionFactFlags, riskStatementFlags, riskLevelFlags, mentalStatusFlags, interventionFlags]
+  return [scoreFlags, sessionFactFlags, riskStatementFlags, riskLevelFlags, substanceFlags, mentalStatusFlags, interventionFlags]
     .flatMap((check) => check(record, sections))
     .sort((a, b) => order[a.section] - order[b.section] || a.start - b.start);
 }

@@ -905,7 +905,7 @@ const DENIAL_AFTER = /^(?:\s*(?:of|about|like)?\s*["“‘][^"”’]{1,40}["”
 const NARROWED_AFTER = /^\s+(?:with(?:\s+(?:a|any))?\s+(?:intent|plan|specific plan|means)|intent|plans?|attempts?|gestures?|behaviou?rs?|history)\b/i;
 const DENIES_ALL = /\b(?:den(?:y|ies|ied|ying)|negative for|no)\s+(?:all\s+(?:areas\s+of\s+)?risk|any\s+(?:risk|safety concerns)|all\s+safety\s+concerns|(?:any\s+)?(?:current\s+)?risk\s+(?:to\s+(?:self|her|him|them)(?:self|selves)?\s+or\s+others|indicators))\b/i;
 const RISK_WINDOW = 90;
-const GOAL_BEFORE = /\b(?:goals?|aims?|targets?|objectives?)(?:\s+\d{1,2})?(?:\s+(?:of|is|was|remains))?\s*[:=–—-]?\s*(?:(?:to|toward|towards|be|being|have|having|reach|reaching|achieve|achieving|maintain|maintaining)\s+)*$|\b(?:work(?:s|ed|ing)?|progress(?:ing|ed)?)\s+(?:toward|towards)\s+$/i;
+const GOAL_BEFORE = /\b(?:goals?|aims?|targets?|objectives?)(?:\s+\d{1,2})?(?:\s+(?:of|is|was|remains|set))?\s*[:=–—-]?\s*(?:(?:to|toward|towards|be|being|have|having|reach|reaching|achieve|achieving|maintain|maintaining)\s+)*$|\b(?:work(?:s|ed|ing)?|progress(?:ing|ed)?)\s+(?:toward|towards)\s+$/i;
 const FACET_TERM = /^(?:plans?|planned|planning|intends?|intended|intending|intent(?:ions?)?|means)\b/i;
 // How far back a denial reaches: the whole life ("no history of", "never"),
 // or a stretch of time ("over the past month", "since the last session").
@@ -1020,6 +1020,41 @@ export function deniedRisks(sentence) {
   if (DENIES_ALL.test(text)) for (const kind of ['si', 'hi', 'nssi']) denied.add(kind);
   for (const statement of riskStatements(text)) if (statement.denied) denied.add(statement.kind);
   return denied;
+}
+
+// Denials of drinking and of drug use, and of firearms: "denies alcohol or
+// drug use", "Denies ETOH/drug use", "ETOH/drugs: denied", "has not been
+// drinking or using", "denies misusing pain meds", "Parents deny firearms in
+// the home". [{ kind: 'alcohol' | 'drugs' | 'firearms', start, end }].
+const ALCOHOL_WORD = '(?:alcohol|ETOH|EtOH|etoh|drinking|drinks?|beer|wine|liquor)';
+const DRUG_WORD = '(?:drugs?|drug\\s+use|substances?|substance\\s+use|cannabis|marijuana|weed|THC|opioids?|cocaine|stimulants|pain\\s*(?:meds|medications?|pills)|using)';
+const SUBSTANCE_WORD = `(?:${ALCOHOL_WORD}|${DRUG_WORD})`;
+const SUBSTANCE_DENIAL = new RegExp(`\\b(?:den(?:y|ies|ied|ying)|negative for|(?:has|have|had)\\s+not\\s+been|not\\s+been|no)\\s+(?:(?:(?:suicidal|homicidal)\\s+ideation|SI|HI|NSSI|self[-\\s]harm)\\s*(?:,\\s*|\\s(?:and|or)\\s+)+)?(?:(?:any|current|recent|ongoing|using|use\\s+of|misus(?:e|ing)(?:\\s+of)?|abus(?:e|ing)(?:\\s+of)?|other|illicit|recreational|street|her|his|their)\\s+)*${SUBSTANCE_WORD}(?:\\s*(?:\\/|,|or|and|nor|&)\\s*(?:(?:any|other|illicit|recreational)\\s+)*${SUBSTANCE_WORD})*\\b(?:\\s+(?:use|misuse|abuse))?|\\b${SUBSTANCE_WORD}(?:\\s*(?:\\/|,|or|and|&)\\s*${SUBSTANCE_WORD})*\\s*(?:use\\s*)?[:=–—-]\\s*(?:denied|none|neg(?:ative)?)\\b`, 'gi');
+const FIREARM_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for)\s+(?:(?:any|access\s+to|having|owning|ready\s+access\s+to)\s+)*(?:firearms?|guns?|weapons?|rifles?)\b|\b(?:firearms?|guns?|weapons?)\s*[:=–—-]\s*(?:denied|none|no)\b/gi;
+const ALCOHOL_ONLY = new RegExp(`^${ALCOHOL_WORD}$`, 'i');
+const RULE_AFTER = /^\s*(?:on|during|before|after|until|at|in|for|when|while)\s+(?:the\s+|his\s+|her\s+|their\s+)?(?:kid|weekend|weekday|weeknight|work|school|night|evening|day|week|\w+\s+(?:weekends?|nights?|days?))/i;
+
+export function substanceDenials(sentence) {
+  const text = String(sentence ?? '');
+  const found = [];
+  if (/alcohol|etoh|drink|beer|wine|liquor|drug|substance|cannabis|marijuana|weed|THC|opioid|cocaine|stimulant|pain|using/i.test(text)) {
+    for (const match of matchesOf(SUBSTANCE_DENIAL, text)) {
+      const words = match[0].match(new RegExp(SUBSTANCE_WORD, 'gi')) ?? [];
+      // "not been using her CPAP", "denies using alcohol": "using" is a drug
+      // only as the last of a list ("drinking or using").
+      const kinds = new Set(words.filter((word, index) => !/^using$/i.test(word) || (index === words.length - 1 && index > 0))
+        .map((word) => (ALCOHOL_ONLY.test(word) ? 'alcohol' : /^substance/i.test(word) ? 'substances' : 'drugs')));
+      // "no beer on weeknights", "goal of no drinking": a rule set for
+      // times to come, not a denial.
+      const after = text.slice(match.index + match[0].length, match.index + match[0].length + 40);
+      if (/^no\b/i.test(match[0]) && (RULE_AFTER.test(after) || GOAL_BEFORE.test(text.slice(Math.max(0, match.index - 40), match.index)))) continue;
+      for (const kind of kinds) found.push({ kind, start: match.index, end: match.index + match[0].length });
+    }
+  }
+  if (/firearm|gun|weapon|rifle/i.test(text)) {
+    for (const match of matchesOf(FIREARM_DENIAL, text)) found.push({ kind: 'firearms', start: match.index, end: match.index + match[0].length });
+  }
+  return found;
 }
 
 const FACET_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no|without|negative for|not endorsing|did not (?:report|endorse|express))\s+(?:(?:any|a|an|having|reporting|current|active|specific|clear|(?:suicidal|homicidal|self-harm)(?:\s+or\s+(?:suicidal|homicidal))?)\s+)*((?:intent|intentions?|plans?|means)(?:\s*(?:,|or|and|\/|nor)\s*(?:(?:an?|any)\s+)?(?:intent|intentions?|plans?|means))*)(?:\s+(?:to\s+act|for\s+suicide|to\s+harm))?\b/gi;

@@ -614,3 +614,21 @@ test('attempts, safety planning and the duty to warn against what the clinician 
       record: lowOnly, p: 'No safety planning indicated.', expected: [] },
   ]);
 });
+
+test('denials of drinking, drug use and firearms against what the record asked', () => {
+  const nothingAsked = { notes: 'Sleep diary reviewed; caffeine down to one coffee.', safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low', risk_factors: 'Passive SI' }] } };
+  const drinking = { notes: 'Drinking 5-8 beers most nights since the firing. Owns 2 rifles, now at his brother\'s.', safety_assessment: { areas: [{ area: 'Substance use', level: 'Moderate', risk_factors: '5-8 beers most nights' }] } };
+  assertFlags([
+    { name: 'denials nobody asked about, in prose, shorthand and label lines, and a household\'s firearms',
+      record: nothingAsked,
+      s: 'She denied homicidal ideation and any alcohol or drug use.\nDenies ETOH/drug use.\nETOH/drugs: denied.\ndenies misusing pain meds.\nParents deny firearms in the home.\n'
+        + 'She has not been using her CPAP.\nHer mother denied drinking.\nShe will not drink before the next session.',
+      expected: [['denial-unrecorded', 'She denied homicidal ideation and any alcohol or drug use.'], ['denial-unrecorded', 'She denied homicidal ideation and any alcohol or drug use.'], ['denial-unrecorded', 'Denies ETOH/drug use.'],
+        ['denial-unrecorded', 'ETOH/drugs: denied.'], ['denial-unrecorded', 'denies misusing pain meds.'], ['denial-unrecorded', 'Parents deny firearms in the home.']] },
+    { name: 'drinking denied against drinking recorded; drugs never asked; a goal or a rule for the weekends is no denial; firearms were spoken of',
+      record: drinking,
+      s: 'He denied drinking since the firing.\nDenies cannabis or other drugs.\nHe set a goal of no drinking on kid weekends.\nNo beer on weeknights.\nHe denied access to firearms at home.',
+      p: 'No ETOH on kid weekends.',
+      expected: [['denial-contradiction', 'He denied drinking since the firing.'], ['denial-unrecorded', 'Denies cannabis or other drugs.']] },
+  ]);
+});
