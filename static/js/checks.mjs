@@ -494,6 +494,7 @@ const FACET_PRESENT = {
   plan: /\b(?:specific plan|vague plan|has (?:a )?plan|plan to|endorse[sd]?|yes|present|detailed plan|plan involving)\b/i,
   means: /\b(?:has access|access to|yes|available|owns?|possesses)\b/i,
 };
+const MEANS_AWAY = /\b(?:restricted|removed|secured|locked|held by|no access)\b/i;
 const AMBIVALENT = /\b(?:ambivalen(?:t|ce)|unsure|uncertain|unclear)\b/i;
 const QUALIFIED_DENIAL = /\b(?:specific|detailed|concrete|definite|formed|clear)\b/i;
 const VAGUE = /\b(?:vague|unformed|non-?specific|passing|fleeting|no specific|without (?:a )?specific)\b/i;
@@ -573,7 +574,7 @@ function pastOnly(clause, start, end) {
   const context = contextOf(clause, start, end);
   return context.historical && !context.hypothetical && !context.other;
 }
-const RECENT_EVENT = /\b(?:last (?:week|weekend|night)|last week's|(?:on |last |this past )?(?:Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)(?:'s| night| morning| evening)?|(?:yesterday|this (?:week|weekend|morning))|(?:\d+|a few|few|two|three|several|couple of) days ago|since (?:the )?last session)\b/i;
+const RECENT_EVENT = /\b(?:last (?:week|wk|weekend|night)|last week's|(?:on |last |this past )?(?:Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)(?:'s| night| morning| evening)?|(?:yesterday|this (?:week|weekend|morning))|(?:\d+|a few|few|two|three|several|couple of) days ago|since (?:the )?last session)\b/i;
 const LONG_AGO = /\b(?:history|hx|years?|months?|childhood|at intake|previously|prior|in (?:19|20)\d\d)\b/i;
 
 // Suicide attempts: stated in the note, and denied in the clinician's words
@@ -743,8 +744,11 @@ export function riskStatementFlags(record, sections) {
       const about = !named && areas.length === 1 ? riskKindOfArea(areas[0].area) ?? kind : kind;
       // Intent said to be definite ("intends to take them tonight") is more
       // than the ambivalence the safety assessment records.
-      const area = areas.find((candidate) => riskKindOfArea(candidate.area) === about
-        && (/^(?:no\b|none|denie[sd]|den(?:y|ies)|negative)/i.test(textOf(candidate[field])) || (definite && AMBIVALENT.test(textOf(candidate[field])))));
+      // Means kept where the assessment records them restricted or removed.
+      // Means named without a risk word are read against any area's means.
+      const area = areas.find((candidate) => (riskKindOfArea(candidate.area) === about || (facet === 'means' && !named))
+        && (/^(?:no\b|none|denie[sd]|den(?:y|ies)|negative)/i.test(textOf(candidate[field])) || (definite && AMBIVALENT.test(textOf(candidate[field])))
+          || (facet === 'means' && MEANS_AWAY.test(textOf(candidate[field])))));
       if (area && !facetDenied.some((other) => other.area === area && other.facet === facet)) facetDenied.push({ facet, area });
     }
     if (facetDenied.length > 0 && stated.size === 0) {

@@ -1110,11 +1110,14 @@ const FACET_AFFIRMED_AFTER = /\b(intent(?:ions?)?|plans?)\s+(?:(?:was|is)\s+)?(?
 const METHOD_THOUGHT = new RegExp(`\\b(?:(?:thought|thinking|thinks)\\s+(?:about|of)|considered|considering)\\s+(?:taking\\s+(?:(?:all|some|a handful)\\s+(?:of\\s+)?)?(?:her|his|their|my|the)\\s+(?:[\\w'’-]+\\s+){0,2}?(?:pills|tablets|meds|medications?|sleeping (?:pills|tablets)|painkillers|opioids|oxycodone)|crashing\\s+(?:the|his|her|their|my|a)\\s+(?:car|truck|van)|driving\\s+(?:the\\s+car\\s+|his\\s+car\\s+|her\\s+car\\s+)?(?:into|off)\\s+(?:a|the)\\b|stepping\\s+in\\s+front\\s+of|walking\\s+into\\s+traffic|overdosing|(?:an?\\s+)?overdose|using\\s+(?:the|his|her|their|a|my)\\s+(?:(?:hunting|husband's|father's|dad's)\\s+)?(?:gun|rifle|firearm|pistol|shotgun|handgun)|shooting\\s+${SELF}|hanging\\s+${SELF}|jumping\\s+(?:off|from|in front of))\\b(?!\\s+(?:regularly|daily|consistently|as prescribed|on time|every|each|at|in the|with|before|after|again|more|to the range|hunting))`, 'gi');
 // Means kept at hand: "keeping a supply of sleeping tablets at home", "has a
 // gun in the house", "stockpiling pills".
-const MEANS_KEPT = /\b(?:keep(?:s|ing)?|kept|has|had|having|stor(?:es|ed|ing)|stockpil(?:es|ed|ing)|sav(?:es|ed|ing)|hoard(?:s|ed|ing)|hid(?:es|den|ing)?|owns?|bought|purchased)\s+(?:(?:a|an|the|some|several|his|her|their)\s+)?(?:(?:supply|stash|stockpile|bottle|box|collection|number)s?\s+of\s+(?:(?:his|her|their|old|extra|leftover|unused)\s+)*(?:sleeping\s+)?(?:pills|tablets|meds|medications?|painkillers|opioids)|(?:loaded\s+)?(?:guns?|firearms?|rifles?|pistols?|shotguns?|handguns?))\b/gi;
+const MEANS_KEPT = /\b(?:keep(?:s|ing)?|kept|has|had|having|stor(?:es|ed|ing)|stockpil(?:es|ed|ing)|sav(?:es|ed|ing)|hoard(?:s|ed|ing)|hid(?:es|den|ing)?|owns?|bought|purchased)\s+(?:(?:a|an|the|some|several|his|her|their|two|three)\s+)?(?:(?:hunting|loaded|spare|extra|old|new|razor|pencil[-\s]sharpener)\s+)?(?:blades?|razors?|knives|knife|(?:supply|stash|stockpile|bottle|box|collection|number)s?\s+of\s+(?:(?:his|her|their|old|extra|leftover|unused)\s+)*(?:sleeping\s+)?(?:pills|tablets|meds|medications?|painkillers|opioids)|(?:loaded\s+)?(?:guns?|firearms?|rifles?|pistols?|shotguns?|handguns?))\b/gi;
 // Intent and plans in everyday words: "might act on it", "said he would use
 // the rifle", "plans to cut again tonight", "plan to find him at his home",
 // "intends to settle it with him", "has thought through how he would…".
 // A modal before "act on" is the client's own word here, not a hypothetical.
+// Means said to be where the client can reach them: "His rifles are still in
+// his bedroom closet", "the pills are still in the cabinet".
+const MEANS_STILL = /\b(?:(?:his|her|their|the)\s+)?(?:(?:hunting|loaded)\s+)?(?:blades?|razors?|guns?|rifles?|firearms?|pistols?|shotguns?|pills|tablets|medications?|meds)\s+(?:is|are)\s+still\s+(?:in|at|under|on)\s+(?:his|her|their|the)\s+(?:[\w'’-]+\s+)?(?:room|bedroom|closet|house|home|truck|car|cabinet|drawer|safe|nightstand|garage|apartment|flat)\b/gi;
 const ACT_ON = /\b(?:might|may|would|will|could|is going to|was going to|plans? to|intends? to|wants? to)\s+act\s+on\s+(?:it|them|this|that|these|those|the\s+(?:thoughts?|urges?|impulses?)|(?:his|her|their)\s+(?:thoughts?|urges?|impulses?))\b/gi;
 const METHOD_SAID = /\b(?:would|will|could|might|'d|was going to|is going to)\s+(?:use\s+(?:the|his|her|their|a|my)\s+(?:[\w'’]+\s+)?(?:gun|rifle|firearm|pistol|shotgun|handgun|rope|belt)|take\s+(?:all|every\s+one)\s+(?:of\s+)?(?:the|his|her|their|my)\s+(?:[\w'’]+\s+)?(?:pills|tablets|meds|medications?)|overdose|jump\s+(?:off|from|in front of))\b(?!\s+(?:for|to)\s+(?:hunting|hunt|sport|targets?|work|sleep))/gi;
 const SELF_HARM_VERB = '(?:cut(?!\\s+(?:back|down|out|off|ties|corners|class(?:es)?|school|work|hours|costs|sugar|carbs|calories|alcohol|drinking|caffeine))|burn|scratch|hurt\\s+(?:him|her|them)sel(?:f|ves)|harm\\s+(?:him|her|them)sel(?:f|ves)|kill\\s+(?:him|her|them)sel(?:f|ves)|overdose|hang\\s+(?:him|her|them)sel(?:f|ves)|end\\s+(?:it|(?:his|her|their)\\s+life))';
@@ -1132,7 +1135,7 @@ const WAITING_THOUGHT = new RegExp(`\\b(?:thought|thinking|thinks)\\s+(?:about|o
 const AGAINST_PERSON = /^\s*(?:to\s+)?["“']?(?:make\s+(?:him|her|them)\s+pay|get\s+(?:back\s+at|even\s+with)|teach\s+(?:him|her|them)\s+a\s+lesson|hurt\s+(?:him|her|them)|settle\s+(?:it|the\s+score))/i;
 // Intent stated as definite: a time it is to be carried out, or a word of certainty.
 const INTENT_NOW = /\b(?:intends?|intending|intended|plans?|planning|going)\s+to\s+(?:take|swallow|use|do|go\s+through\s+with)\s+(?:them|it|this|that|the\s+[\w'’-]+|(?:her|his|their)\s+[\w'’-]+)\s+(?:tonight|today|tomorrow|this\s+(?:week|weekend|evening|afternoon))\b|\b(?:clear|definite|firm|strong)\s+intent\b/gi;
-const ANY_FACET_WORD = /intent|intend|plan|thought|think|consider|going|pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol|act on|would|will|could|might|going to/i;
+const ANY_FACET_WORD = /intent|intend|plan|thought|think|consider|going|still|blade|razor|knife|knives|pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol|act on|would|will|could|might|going to/i;
 const FACET_AFFIRMED_WITHOUT_OBJECT = /\b(?:endors(?:e[sd]?|ing)|admit(?:s|ted)|acknowledg(?:es|ed))\s+(?:(?:some|an?|any|clear|active|current|specific|vague|definite)\s+)*(intent(?:ions?)?|plans?)\b/gi;
 
 // The facets of risk a sentence affirms as the client's ("endorsed some
@@ -1146,7 +1149,8 @@ export function affirmedFacets(sentence) {
   if (!ANY_FACET_WORD.test(text)) return facets;
   if (/intent|plan/i.test(text)) patterns.push(FACET_AFFIRMED, FACET_AFFIRMED_WITHOUT_OBJECT, FACET_WITH_RISK, FACET_AFFIRMED_AFTER);
   if (/thought|think|consider/i.test(text)) patterns.push(METHOD_THOUGHT);
-  if (/pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol/i.test(text)) patterns.push(MEANS_KEPT);
+  if (/pills|tablets|meds|medication|painkiller|opioid|gun|firearm|rifle|pistol|blade|razor|knife|knives/i.test(text)) patterns.push(MEANS_KEPT);
+  if (/still/i.test(text)) patterns.push(MEANS_STILL);
   if (/act on/i.test(text)) patterns.push(ACT_ON);
   if (/would|will|could|might|'d|going to/i.test(text)) patterns.push(METHOD_SAID);
   if (/plan|intend|going to/i.test(text)) patterns.push(PLAN_TO_ACT);
@@ -1166,7 +1170,7 @@ export function affirmedFacets(sentence) {
       const named = /homicid|harm others|kill (?:him|her|them)\b/i.test(match[0]) || pattern === PLAN_TOWARD || pattern === WAITING_THOUGHT
         || AGAINST_PERSON.test(text.slice(match.index + match[0].length, match.index + match[0].length + 40)) ? 'hi'
         : pattern === METHOD_THOUGHT || pattern === METHOD_SAID || pattern === STOPPING_THOUGHT ? 'si' : null;
-      const facet = pattern === MEANS_KEPT ? 'means'
+      const facet = pattern === MEANS_KEPT || pattern === MEANS_STILL ? 'means'
         : pattern === ACT_ON || pattern === INTENT_NOW ? 'intent'
           : [METHOD_THOUGHT, METHOD_SAID, THOUGHT_THROUGH, STOPPING_THOUGHT, WAITING_THOUGHT].includes(pattern) || /^plan/i.test(match[1] ?? '') ? 'plan' : 'intent';
       facets.push({ facet, kind: named || (near.length > 0 ? near.at(-1).kind : 'si'), start: match.index, end: match.index + match[0].length, named: Boolean(named) || near.length > 0, definite: pattern === INTENT_NOW });

@@ -632,3 +632,22 @@ test('denials of drinking, drug use and firearms against what the record asked',
       expected: [['denial-contradiction', 'He denied drinking since the firing.'], ['denial-unrecorded', 'Denies cannabis or other drugs.']] },
   ]);
 });
+
+test('means kept against means restricted or no access, and a condition turned round', () => {
+  const restricted = { notes: 'Owns 2 hunting rifles, held by his brother, who has the key. Sharpeners removed from her room.', safety_assessment: { areas: [
+    { area: 'Homicidal ideation', level: 'Moderate', intent_to_act: 'Denied', plan_to_act: 'Denied', means_to_act: 'Means restricted' },
+    { area: 'Substance use', level: 'Moderate' }] } };
+  const noAccess = { notes: 'Passive SI in Dec. No firearms in the home.', safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low', means_to_act: 'No access reported', risk_factors: 'Passive SI' }] } };
+  const allDenied = { safety_assessment: { denies_all_risk: true } };
+  assertFlags([
+    { name: 'means said to be at hand; means away, a plan to return them and a condition turned round are not',
+      record: restricted,
+      a: 'His rifles are still in his bedroom closet.\nShe still keeps a razor blade in her room.\nThe rifles are at his brother\'s house.\n'
+        + 'Had he expressed intent, or had the rifles been within his reach, the answer would differ.\nHe still has his fishing rod in the truck.',
+      expected: [['risk-contradiction', 'His rifles are still in his bedroom closet.'], ['risk-contradiction', 'She still keeps a razor blade in her room.']] },
+    { name: 'a rifle kept where the record says there is no access',
+      record: noAccess, a: 'He keeps a hunting rifle at his brother\'s house.\nHis brother keeps a hunting rifle.', expected: [['risk-contradiction', 'He keeps a hunting rifle at his brother\'s house.']] },
+    { name: 'ideation last wk in shorthand against a denial of all risk',
+      record: allDenied, a: '- Pt endorsed fleeting SI last wk, no plan.', expected: [['risk-contradiction', '- Pt endorsed fleeting SI last wk, no plan.']] },
+  ]);
+});
