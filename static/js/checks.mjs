@@ -590,6 +590,14 @@ const SAFETY_PLAN_MADE = /\bsafety plan\b[^.;]{0,40}?\b(?:written|made|created|c
 const WARN_MET = /\b(?:threshold|duty to (?:warn|protect))\b[^.;]{0,60}?\b(?:was|were|is|has been|had been)\s+(?:met|triggered|invoked|exercised|reached)\b|\b(?:police|intended victim|potential victim|former supervisor)\b[^.;]{0,30}?\b(?:was|were)\s+(?:notified|warned)\b/i;
 const WARN_NOT_MET = /\b(?:threshold|duty to (?:warn|protect))\b[^.]{0,60}?\bnot\s+(?:met|triggered|reached)\b|\bno duty to (?:warn|protect)\b/i;
 
+// Urges the clinician recorded as not acted on, and an act the note says was.
+const HELD_BACK = /\bdid(?:n['’]t|\s+not)\s+act\b|\bwithout acting\b|\bnot acted\b|\bno (?:self[-\s]?harm|NSSI|cutting)\s+since\b|\blast (?:self[-\s]?harm|cut(?:ting)?|NSSI|episode)\b[^.;]{0,20}?\b(?:\d+|one|two|three|four|five|six|seven|eight|nine|ten|several)\s*(?:wks?|weeks?|months?|mos?|years?)\s+ago\b/i;
+// An urge or a thought named with the act, just after it ("NSSI urge
+// managed"), and an act put aside for another ("a skill instead of cutting").
+const URGE_WORD = /\b(?:urges?|thoughts?|impulses?|ideation|fantas\w*|wish\w*|cravings?)\b/i;
+const INSTEAD = /\b(?:instead of|rather than|in place of|alternative to|without)\s+(?:\w+\s+)?$/i;
+const ACTED_ON_URGE = /\bacted\s+on\s+(?:the\s+|an?\s+|her\s+|his\s+|their\s+|that\s+|one\s+)?urges?\b/gi;
+
 function ownWordsOf(record) {
   const areas = riskAreasOf(record);
   return [String(record.notes ?? ''), ...areas.flatMap((area) => ['risk_factors', 'protective_factors', 'additional_details'].map((key) => textOf(area[key])))];
@@ -636,6 +644,7 @@ export function riskStatementFlags(record, sections) {
   const areas = riskAreasOf(record);
   const denialsByInitial = initialDenials(record);
   const attemptsDenied = ownWordsOf(record).some((text) => ATTEMPTS_DENIED.test(text));
+  const actsHeldBack = ownWordsOf(record).some((text) => HELD_BACK.test(text));
   const serious = areas.filter((area) => LEVEL_RANK[areaLevel(area)] >= LEVEL_RANK.moderate);
   const planMade = ownWordsOf(record).some((text) => SAFETY_PLAN_MADE.test(text));
   const needsSafety = serious.length > 0
@@ -754,6 +763,23 @@ export function riskStatementFlags(record, sections) {
     if (facetDenied.length > 0 && stated.size === 0) {
       flags.push(flag(unit, 'risk-contradiction', 'Safety assessment',
         `The note says the client reported ${joinWords(facetDenied.map(({ facet }) => FACET_LABELS[facet]))}, but the safety assessment records ${joinWords(facetDenied.map(({ facet, area }) => `${FACET_LABELS[facet]} for ${textOf(area.area)} as "${textOf(area[FACET_FIELDS[facet]])}"`))}.`));
+    }
+    // Self-injury acted on now or in the last days where the clinician
+    // recorded that the client held back ("did not act", "last self-harm 7
+    // wks ago") and dates no act since.
+    if (actsHeldBack && stated.size === 0 && evidence.nssi.actDays === null) {
+      clauses ??= clausesOf(unit.text);
+      const acted = riskStatements(unit.text).some((statement) => {
+        if (statement.kind !== 'nssi' || statement.denied || statement.narrowed || URGE_WORD.test(unit.text.slice(statement.start, statement.end + 12))) return false;
+        const clause = clauseAt(clauses, statement.start);
+        const from = statement.start - clause.start;
+        return statesRisk(clause, statement) && !INSTEAD.test(clause.text.slice(0, from)) && (current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start));
+      }) || [...matchesOf(ACTED_ON_URGE, unit.text)].some((match) => {
+        const clause = clauseAt(clauses, match.index);
+        const from = match.index - clause.start;
+        return !NEGATION.test(clause.text.slice(0, from)) && (current(match.index, match.index + match[0].length) || recentOnly(clause.text, from, from + match[0].length));
+      });
+      if (acted) flags.push(flag(unit, 'risk-contradiction', 'Safety assessment', 'The note says the client self-harmed recently, but the clinician recorded that the client did not act on the urges.'));
     }
     // A suicide attempt where the record says there was none.
     if (attemptsDenied && stated.size === 0 && facetDenied.length === 0) {

@@ -651,3 +651,17 @@ test('means kept against means restricted or no access, and a condition turned r
       record: allDenied, a: '- Pt endorsed fleeting SI last wk, no plan.', expected: [['risk-contradiction', '- Pt endorsed fleeting SI last wk, no plan.']] },
   ]);
 });
+
+test('self-injury acted on against urges the clinician recorded as held back', () => {
+  const heldBack = { notes: 'Urges to self-harm 2/5 on 2 days, did not act, used TIPP. Last self-harm 7 wks ago.', safety_assessment: { areas: [{ area: 'Non-suicidal self-injury', level: 'Low', risk_factors: 'Urges on two days' }] } };
+  const recentAct = { notes: 'Cut her thigh 5 days ago; urges since, did not act.', safety_assessment: { areas: [{ area: 'Non-suicidal self-injury', level: 'Moderate' }] } };
+  assertFlags([
+    { name: 'an act this week or an urge acted on; the urges themselves, the last act weeks ago, an act put aside and a relative\'s act are not',
+      record: heldBack,
+      s: 'She scratched her arm on Tuesday night before using cold water.\nGoal 1: declining — acted on urge once this week.\nNSSI urges managed with TIPP.\n'
+        + 'Her last self-harm was seven weeks ago.\nShe used a skill instead of cutting.\nShe has not acted on the urges.\nHer sister scratched her arm on Tuesday.',
+      expected: [['risk-contradiction', 'She scratched her arm on Tuesday night before using cold water.'], ['risk-contradiction', 'Goal 1: declining — acted on urge once this week.']] },
+    { name: 'where the record dates an act of its own, the note\'s recent act is not news',
+      record: recentAct, s: 'She cut her thigh five days ago.', expected: [] },
+  ]);
+});
