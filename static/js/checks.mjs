@@ -14,6 +14,7 @@ import {
 import { aboutSomeoneElse, clauseAt, clausesOf, contextOf, digitsForWords, earlierBefore, isCurrent, isCurrentContext, matchesOf } from './context.mjs';
 import { axisGroups, conflictingFinding, domainOfKey, listedFindings, mentionsDomain, mseFindings } from './mse.mjs';
 import { countPlaceholders, joinNote, PLACEHOLDER, SECTIONS } from './sections.mjs';
+import { findInstrument, severityBand } from './severity.mjs';
 
 // The kinds of risk that are acts rather than thoughts.
 const ACTS = new Set(['nssi', 'violence']);
@@ -200,6 +201,23 @@ export function abbreviates(short, long) {
   return covered.size === words;
 }
 
+// The band a text names for an instrument's score, among that instrument's
+// own band labels, longest first ("moderately severe" before "moderate"),
+// written as the catalog writes it without its figures ("probable PTSD"), or null.
+const normalBand = (label) => label.toLowerCase().replace(/\s*\([^)]*\)/g, '').replace(/\bcut[-\s]?off\b/g, 'cut-off').trim();
+function bandNamed(name, text) {
+  const instrument = findInstrument(name);
+  if (!instrument || !Array.isArray(instrument.bands)) return null;
+  const plain = text.toLowerCase().replace(/\bthe\s+|\bclinical\s+/g, '').replace(/\bcut[-\s]?off\b/g, 'cut-off');
+  const labels = [...new Set(instrument.bands.map((band) => normalBand(band.label)))].sort((a, b) => b.length - a.length);
+  for (const label of labels) {
+    const at = plain.search(new RegExp(`(?<![a-z-])${label.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![a-z])`));
+    // "moderate" inside "moderately severe" was taken by the longer label.
+    if (at >= 0 && !(label === 'moderate' && /^ly\b/.test(plain.slice(at + label.length)))) return label;
+  }
+  return null;
+}
+
 // Scores: a number the note gives for an instrument must be the record's, and
 // an instrument the form's scores do not hold must at least be named in the
 // scratch notes (whose number then counts as the record's).
@@ -371,7 +389,19 @@ export function scoreFlags(record, sections) {
       }
       const noted = inNotes.find((other) => other.score !== null);
       const expected = value !== null ? leadingNumber(value) : noted ? noted.score : null;
-      if (expected === null || expected === mention.score) continue;
+      if (expected !== null && expected === mention.score) {
+        // The right number in the wrong band: "GAD-7 11 (mild)".
+        const next = mentions.find((other) => other.start >= mention.end);
+        const stated = bandNamed(mention.name, unit.text.slice(mention.end, Math.min(next ? next.start : unit.text.length, mention.end + 70)).split(';')[0]);
+        const band = stated ? severityBand(mention.name, String(expected)) : null;
+        if (band && band.level !== 'invalid' && normalBand(band.label) !== stated) {
+          reported.add(mention.name);
+          flags.push(flag(unit, 'score-mismatch', 'Assessment scores',
+            `The note puts ${mention.name} ${expected} in the ${stated} band; ${expected} is in the ${band.label} band.`));
+        }
+        continue;
+      }
+      if (expected === null) continue;
       reported.add(mention.name);
       const source = value !== null ? `the session form records ${value}` : `the scratch notes give ${expected}`;
       flags.push(flag(unit, 'score-mismatch', value !== null ? 'Assessment scores' : 'Scratch notes',

@@ -665,3 +665,14 @@ test('self-injury acted on against urges the clinician recorded as held back', (
       record: recentAct, s: 'She cut her thigh five days ago.', expected: [] },
   ]);
 });
+
+test('a recorded score put in another band of its measure', () => {
+  assertFlags([
+    { name: 'the band beside the right number must be the number\'s; the right band, another measure\'s band and a plain word are not flagged',
+      record: { assessment_scores: { 'GAD-7': '11', 'PHQ-9': '13', AUDIT: '17', 'PCL-5': '47' } },
+      o: 'GAD-7 11 (mild).\nPHQ-9: 13 (moderate); GAD-7 11 (moderate).\nAUDIT = 17 (hazardous use).\nHer PCL-5 was 47, below the clinical cut-off of 33.\n'
+        + 'PCL-5 47, above the cut-off for probable PTSD.\nPHQ-9 13; sleep was mild to moderately disturbed.\nPHQ-9 13, moderately severe.',
+      expected: [['score-mismatch', 'GAD-7 11 (mild).'], ['score-mismatch', 'AUDIT = 17 (hazardous use).'],
+        ['score-mismatch', 'Her PCL-5 was 47, below the clinical cut-off of 33.'], ['score-mismatch', 'PHQ-9 13, moderately severe.']] },
+  ]);
+});
