@@ -506,8 +506,9 @@ const PER_DAY = /^\s*(?:a|an|per|each|every|most|at)\s+(?:night|day|evening|morn
 const ABOUT = '(?:(?:approximately|about|around|roughly|nearly|a total of|an estimated|~)\\s*)?';
 const UNIT = '(?:minutes?|mins?\\.?|(?<hours>hours?|hrs?\\.?))';
 const DURATION_PATTERNS = [
-  // "a 50-minute individual psychotherapy session", "a 90-minute initial diagnostic evaluation"
-  new RegExp(`(?<![\\d.])(?<n>\\d{1,3}(?:\\.\\d)?)[-\\s]?${UNIT}(?<between>(?:[-\\s]+(?!\\d)[\\w'/&-]+){0,4}?)[-\\s]+${SESSION_NOUN}s?\\b`, 'gi'),
+  // "a 50-minute individual psychotherapy session", "a 90-minute initial diagnostic evaluation",
+  // "the 60-minute week seven meeting"
+  new RegExp(`(?<![\\d.])(?<n>\\d{1,3}(?:\\.\\d)?)[-\\s]?${UNIT}(?<between>(?:[-\\s]+(?:(?!\\d)[\\w'/&-]+|(?<=\\b(?:week|wk|session|module|day)\\s+)\\d{1,2})){0,4}?)[-\\s]+${SESSION_NOUN}s?\\b`, 'gi'),
   // "the session lasted 45 minutes", "Total face-to-face time was 75 minutes", "Duration: 50 min"
   new RegExp(`\\b(?:session|visit|appointment|evaluation|meeting|encounter|contact|call|(?:face[-\\s]to[-\\s]face|total|session|psychotherapy|therapy|service|contact) time|duration|length)\\b(?<between>[^.;]{0,40}?)(?:\\b(?:lasted|ran|was|were|is|totall?ed|of|spanned|took)\\b|:|=)\\s*${ABOUT}(?<n>\\d{1,3}(?:\\.\\d)?)\\s*${UNIT}(?![\\w-])`, 'gi'),
   // "met with the clinician via video for 50 minutes"
@@ -604,7 +605,8 @@ export function statedDurations(sourceText) {
 // "fifty"; null for anything else ("45-50", "about an hour").
 export function minutesOfText(duration) {
   const typed = digitsForWords(String(duration ?? '')).trim();
-  const match = /^(?:(?:approximately|approx\.?|about|around|roughly|~|ca\.?)\s*)?(\d{1,3}(?:\.\d+)?)\s*(?:(minutes?|mins?\.?|m)|(hours?|hrs?\.?|h))?$/i.exec(typed);
+  // A length with its unit may go on to say what it held: "60 min with interpreter".
+  const match = /^(?:(?:approximately|approx\.?|about|around|roughly|~|ca\.?)\s*)?(\d{1,3}(?:\.\d+)?)\s*(?:(minutes?|mins?\.?|m)|(hours?|hrs?\.?|h))?(?:(?<=[a-z.])\s+(?:with|incl\w*|including|face[-\s]to[-\s]face|total|in person|by (?:video|phone))\b[^\d]*)?$/i.exec(typed);
   if (!match) return null;
   const value = Number(match[1]) * (match[3] ? 60 : 1);
   return Number.isInteger(value) ? value : null;

@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   affirmedFacets, copiedDiagnoses, deniedRisks, diagnosisParts, instrumentMentions, instrumentsFor, namedModalities, riskKindOfArea, riskStatements,
-  sentencesOf, statedCptCodes, statedDurations,
+  minutesOfText, sentencesOf, statedCptCodes, statedDurations,
 } from '../../../static/js/claims.mjs';
 
 test('sentencesOf cuts at sentence ends and line breaks, not at initials or abbreviations', () => {
@@ -196,4 +196,15 @@ test('diagnoses: abbreviations, the other classification\'s name and heads befor
     { entries: ['F51.01 Primary insomnia'], text: 'Insomnia improved; CBT for insomnia continues.', expected: [] },
   ];
   for (const { entries, text, expected } of cases) assert.deepEqual(copiedDiagnoses(text, entries).names, expected, text);
+});
+
+test('a session length with a week number between it and the session, and a typed length that says what it held', () => {
+  const stated = [
+    { text: 'The client attended the 60-minute week seven meeting of the DBT skills group.', expected: [60] },
+    { text: 'A 50-minute session 3 review.', expected: [50] },
+    { text: 'She walks 30 minutes 5 days a week before group.', expected: [] },
+  ];
+  for (const { text, expected } of stated) assert.deepEqual(statedDurations(text), expected, text);
+  const typed = [['60 min with interpreter', 60], ['about 80 minutes', 80], ['50 minutes face-to-face', 50], ['60 with interpreter', null], ['45-50', null], ['see notes', null]];
+  for (const [text, expected] of typed) assert.equal(minutesOfText(text), expected, text);
 });
