@@ -1198,7 +1198,7 @@ const TECHNIQUES = {
     ownWords: [/\b(?:trigger|behaviou?r(?:al)?|event|links? (?:in|of) the) chain\b|\bchain of (?:events|triggers)\b/gi] },
   'Imagery rehearsal': { modality: null, names: [/\b(?:guided\s+)?imagery rehearsal(?:\s+therapy)?\b|\brehears(?:al|ed|ing) in imagery\b/gi],
     ownWords: [/\bimagery\b|\bvisuali[sz]\w*|\bmental(?:ly)? rehears\w*/gi] },
-  'Guided imagery': { modality: 'Grounding and relaxation techniques', names: [/\bguided imagery\b|\b(?:safe|calm|peaceful)[-\s]place (?:imagery|exercise|visuali[sz]ation)\b/gi],
+  'Guided imagery': { modality: 'Grounding and relaxation techniques', names: [/\bguided imagery\b|\bguided\s+(?:an?\s+)?(?:(?:short|brief)\s+)?imagery\s+(?:exercise|script|practice)\b|\b(?:safe|calm|peaceful)[-\s]place (?:imagery|exercise|visuali[sz]ation)\b/gi],
     ownWords: [/\bimagery\b|\bvisuali[sz]\w*|\b(?:safe|calm|peaceful)[-\s]place\b/gi] },
   'Contingency management': { modality: null, names: [/\bcontingency management\b|\bprize[-\s]based incentives?\b/gi],
     ownWords: [/\bvouchers?\b|\bincentives?\b|\bprizes?\b|\bfishbowl\b|\bCM\b/gi] },
@@ -1234,7 +1234,7 @@ const MODALITY_NAMES = {
   // put to use ("MI re: ambivalence", "MI techniques", "used MI to explore",
   // "MI used to resolve ambivalence").
   'Motivational interviewing': [/\bmotivational interviewing\b/gi, /\bdecisional balance\b|\bchange talk\b|\breadiness ruler\b/gi, /\bMI\b(?=\s*(?:re:|re\b|regarding|around|about|techniques?|strategies|approach|style|spirit|skills|interventions?|to (?:explore|elicit|build|address|enhance|strengthen|resolve|increase|evoke))|\s+(?:(?:was|were)\s+)?(?:used|employed|applied|utili[sz]ed|delivered)\b|\s+(?:for|on|with)\s+(?:ambivalence|change talk|readiness|motivation)\b)/g],
-  'Mindfulness': [/\bmindfulness\b/gi, /\bbody[-\s]scan\b/gi],
+  'Mindfulness': [/\bmindfulness\b/gi, /\bbody[-\s]scan\b/gi, /\bmindful\s+(?:breathing|walking|eating|awareness|observation|minute)\b/gi],
   'Psychoeducation': [/\bpsycho-?education(?:al)?\b/gi],
   // An exposure named by its kind or cue ("mirror exposure", "graded exposure
   // to crowds") or by its parts ("exposure trials"), never the news one is exposed to.
@@ -1298,6 +1298,7 @@ const NEGATED_AFTER = /^\s*(?:status\s*)?(?:[:=–—-]\s*|(?:was|is|were)\s+)?(
 // The clinician's words that a technique named in the sentence was not used today.
 const NOT_TODAY = /\bnot (?:done|used|practi[cs]ed|completed|covered|introduced|started|provided|conducted|reviewed) (?:today|in (?:this )?session|this session)\b/i;
 // In PLAN, a modality counts only where the clause speaks of this session.
+const DONE_TODAY_AFTER = /^[^,;.]{0,40}?\b(?:practi[cs]ed|taught|learned|introduced|rehearsed|done|led|completed|tried)\s+(?:(?:in|during)\s+(?:the\s+)?(?:session|group)\s+)?today\b/i;
 const THIS_SESSION = /\b(?:today|this session|in session|during (?:the|this) session|in today's session)\b/i;
 
 function modalityPatterns(modality) {
@@ -1326,6 +1327,9 @@ export function namedModalities(text, { clinician = false, planOnly = false } = 
     }
     const after = source.slice(at + match[0].length, at + match[0].length + 60);
     if (NEGATED_BEFORE.test(source.slice(Math.max(0, at - 40), at)) || NEGATED_AFTER.test(after)) return false;
+    // "keep using the breathing practiced today": the words just after it say
+    // it was done this session, whatever the plan around it.
+    if (DONE_TODAY_AFTER.test(after)) return true;
     clauses ??= clausesOf(source);
     const clause = clauseAt(clauses, at);
     if (planOnly && !THIS_SESSION.test(source)) return false;

@@ -208,3 +208,17 @@ test('a session length with a week number between it and the session, and a type
   const typed = [['60 min with interpreter', 60], ['about 80 minutes', 80], ['50 minutes face-to-face', 50], ['60 with interpreter', null], ['45-50', null], ['see notes', null]];
   for (const [text, expected] of typed) assert.equal(minutesOfText(text), expected, text);
 });
+
+test('a technique PLAN says was done today, and techniques in plainer words', () => {
+  const cases = [
+    { text: 'She will repeat the imaginal exposure to the argument practiced in group today.', planOnly: true, expected: ['Exposure therapy'] },
+    { text: 'He will keep practicing the mindful breathing taught in session today.', planOnly: true, expected: ['Mindfulness'] },
+    { text: 'She will start imaginal exposure next week.', planOnly: true, expected: [] },
+    { text: 'He will not repeat the imaginal exposure practiced today.', planOnly: true, expected: [] },
+    { text: 'The clinician guided a short imagery exercise for sleep.', planOnly: false, expected: ['Guided imagery'] },
+  ];
+  for (const { text, planOnly, expected } of cases) {
+    const named = namedModalities(text, { planOnly });
+    assert.ok(expected.every((modality) => named.includes(modality)) && (expected.length > 0 || named.length === 0), `${text}: ${named.join(', ')}`);
+  }
+});
