@@ -692,6 +692,9 @@ export function riskStatementFlags(record, sections) {
     // Each kind the sentence denies, with how far back the denial reaches.
     const denied = new Map([...deniedRisks(unit.text)].map((kind) => [kind, 'current']));
     const periodDays = new Map();
+    // Kinds whose urges, not acts, the sentence denies ("denied any urges to
+    // self-harm this week"): read against the urges the record holds.
+    const urgesDenied = new Set();
     const undated = new Set();
     for (const statement of riskStatements(unit.text)) {
       if (!statement.denied) continue;
@@ -699,6 +702,7 @@ export function riskStatementFlags(record, sections) {
       if (statement.scope === 'current' && !current(statement.start, statement.end)) denied.delete(statement.kind);
       else if (statement.scope !== 'current') denied.set(statement.kind, statement.scope);
       if (statement.scope === 'period') periodDays.set(statement.kind, statement.days);
+      if (URGE_WORD.test(unit.text.slice(statement.start, statement.end))) urgesDenied.add(statement.kind);
     }
     const urgesBeside = /urges/i.test(unit.text) && URGES_REPORTED.test(unit.text);
     const reaches = (kind) => {
@@ -710,7 +714,7 @@ export function riskStatementFlags(record, sections) {
       // So does a bare denial of the act beside urges the sentence itself
       // reports ("urges x2, TIPP used, no self-harm"): the client had the
       // urges and did not act.
-      if (ACTS.has(kind) && (scope === 'period' || urgesBeside)) {
+      if (ACTS.has(kind) && !urgesDenied.has(kind) && (scope === 'period' || urgesBeside)) {
         const days = periodDays.get(kind);
         return entry.actDays !== null && (days == null || entry.actDays < days);
       }

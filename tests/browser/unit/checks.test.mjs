@@ -531,6 +531,8 @@ test('goals, urges held back and a partner named by an initial are not the clien
       record: urges,
       a: 'Progress toward the goal of no self-harm is declining. Goal 1: progressing — urges x2, no self-harm. Goal: no NSSI. She denied self-harm.',
       expected: [['denial-contradiction', 'She denied self-harm.']] },
+    { name: 'a denial of the urges themselves within a stretch of days is read against the urges recorded, not against acts',
+      record: urges, a: 'She denied any urges to self-harm this week. No self-harm this week.', expected: [['denial-contradiction', 'She denied any urges to self-harm this week.']] },
     { name: 'urges beside a denial of the act do not hide a recent act',
       record: recentCut, a: 'Urges x3 this week, no self-harm.', expected: [['denial-contradiction', 'Urges x3 this week, no self-harm.']] },
     { name: 'a partner\'s own recorded denial is backed; the client\'s, or one the record affirms of the same person, is not',
