@@ -205,13 +205,26 @@ export function abbreviates(short, long) {
 // own band labels, longest first ("moderately severe" before "moderate"),
 // written as the catalog writes it without its figures ("probable PTSD"), or null.
 const normalBand = (label) => label.toLowerCase().replace(/\s*\([^)]*\)/g, '').replace(/\bcut[-\s]?off\b/g, 'cut-off').trim();
+const bandPatterns = new Map();
+function bandsOf(name) {
+  if (!bandPatterns.has(name)) {
+    const instrument = findInstrument(name);
+    const labels = instrument && Array.isArray(instrument.bands)
+      ? [...new Set(instrument.bands.map((band) => normalBand(band.label)))].sort((a, b) => b.length - a.length) : [];
+    bandPatterns.set(name, {
+      labels: labels.map((label) => ({ label, pattern: new RegExp(`(?<![a-z-])${label.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![a-z])`) })),
+      quick: labels.length > 0 ? new RegExp(labels.map((label) => label.split(/\s/)[0].replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('|'), 'i') : null,
+    });
+  }
+  return bandPatterns.get(name);
+}
+
 function bandNamed(name, text) {
-  const instrument = findInstrument(name);
-  if (!instrument || !Array.isArray(instrument.bands)) return null;
+  const { labels, quick } = bandsOf(name);
+  if (!quick || !quick.test(text)) return null;
   const plain = text.toLowerCase().replace(/\bthe\s+|\bclinical\s+/g, '').replace(/\bcut[-\s]?off\b/g, 'cut-off');
-  const labels = [...new Set(instrument.bands.map((band) => normalBand(band.label)))].sort((a, b) => b.length - a.length);
-  for (const label of labels) {
-    const at = plain.search(new RegExp(`(?<![a-z-])${label.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![a-z])`));
+  for (const { label, pattern } of labels) {
+    const at = plain.search(pattern);
     // "moderate" inside "moderately severe" was taken by the longer label.
     if (at >= 0 && !(label === 'moderate' && /^ly\b/.test(plain.slice(at + label.length)))) return label;
   }
