@@ -767,8 +767,9 @@ export function riskStatementFlags(record, sections) {
     // A risk the note states as the client's, now, that the record denies and
     // nowhere affirms.
     const stated = new Set();
+    const deniedAt = (kind) => riskStatements(unit.text).find((statement) => statement.denied && statement.kind === kind)?.start ?? 0;
     for (const statement of riskStatements(unit.text)) {
-      if (statement.denied || statement.narrowed || denied.has(statement.kind)) continue;
+      if (statement.denied || statement.narrowed) continue;
       // A wish to hurt someone where only violence was assessed is read
       // against that area: its denial covers the wish too.
       const kind = statement.kind === 'hi' && !evidence.hi.assessed && evidence.violence.assessed ? 'violence' : statement.kind;
@@ -783,6 +784,10 @@ export function riskStatementFlags(record, sections) {
       // A past event, too, where the record denies the risk ever ("no physical
       // aggression ever") and holds no history of it.
       const past = entry.deniedEver && !entry.ever && pastOnly(clause.text, from, statement.end - clause.start);
+      // Where the sentence denies the kind too, only a past event it reports
+      // in another clause ("denied current SI, although he reported passive
+      // thoughts in 2022") is news: a denial of today does not cover it.
+      if (denied.has(statement.kind) && !(past && denied.get(statement.kind) === 'current' && clauseAt(clauses, statement.start) !== clauseAt(clauses, deniedAt(statement.kind)))) continue;
       if (!statesRisk(clause, statement) || !(current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start) || past)) continue;
       stated.add(kind);
     }

@@ -1001,7 +1001,7 @@ function readRiskStatements(text) {
     const facetOnly = denied && group.every((term) => FACET_TERM.test(text.slice(term.start, term.end)));
     if (facetOnly) denied = false;
     const narrowedBefore = !denied && /\b(?:active|passive|a history of|history of|past|prior)\s*$/i.test(masked.slice(Math.max(0, start - 20), start))
-      && /\b(?:den(?:y|ies|ied|ying)|no|without|negative for)\b/i.test(masked.slice(Math.max(0, start - RISK_WINDOW), start));
+      && /\b(?:den(?:y|ies|ied|ying)|no|without|negative for)\b/i.test(masked.slice(Math.max(0, start - RISK_WINDOW), start).split(/;|\b(?:but|although|though|however|whereas|yet)\b/).at(-1));
     const scopeText = `${masked.slice(Math.max(0, start - RISK_WINDOW), start).split(/;|\bbut\b|\bwhereas\b/).at(-1)} ${text.slice(end, end + 50).split(/[;.]|\bbut\b/)[0]}`;
     // A denial with no word of time at all ("Denies SI") is read as of today
     // but also speaks over the days just past: `undated` marks it.

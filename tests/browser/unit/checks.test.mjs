@@ -678,3 +678,14 @@ test('a recorded score put in another band of its measure', () => {
         ['score-mismatch', 'Her PCL-5 was 47, below the clinical cut-off of 33.'], ['score-mismatch', 'PHQ-9 13, moderately severe.']] },
   ]);
 });
+
+test('a past risk reported beside a denial of today, against a record that denies any history', () => {
+  const neverAny = { notes: 'Denies SI/HI/NSSI, no hx.', safety_assessment: { denies_all_risk: true } };
+  assertFlags([
+    { name: 'the past thoughts in their own clause are news; the denial of today alone, a denied passive kind and someone else\'s past are not',
+      record: neverAny,
+      s: 'He denied current suicidal ideation, although he reported passive suicidal thoughts after losing his job in 2022.\nHe denied current suicidal ideation.\n'
+        + 'He denied passive suicidal thoughts.\nHe denied current suicidal ideation; his brother had suicidal thoughts in 2022.',
+      expected: [['risk-contradiction', 'He denied current suicidal ideation, although he reported passive suicidal thoughts after losing his job in 2022.']] },
+  ]);
+});
