@@ -633,6 +633,9 @@ const SAFETY_PLAN_MADE = /\bsafety plan\b[^.;]{0,40}?\b(?:written|made|created|c
 const WARN_MET = /\b(?:threshold|duty to (?:warn|protect))\b[^.;]{0,60}?\b(?:was|were|is|has been|had been)\s+(?:met|triggered|invoked|exercised|reached)\b|\b(?:police|intended victim|potential victim|former supervisor)\b[^.;]{0,30}?\b(?:was|were)\s+(?:notified|warned)\b/i;
 const WARN_NOT_MET = /\b(?:threshold|duty to (?:warn|protect))\b[^.]{0,60}?\bnot\s+(?:met|triggered|reached)\b|\bno duty to (?:warn|protect)\b/i;
 
+const MEANS_UNDONE = /\b(?:medications?|meds|pills|tablets|firearms?|guns?|rifles?|weapons?|means|blades?|sharpeners?)\b[^.;]{0,40}?\b(?:do(?:es)?\s+not|don['’]t|doesn['’]t|no\s+longer)\s+need\s+(?:to\s+be\s+)?(?:secured|locked(?:\s+up)?|removed|restricted|stored\s+away)\b|\bno\s+need\s+to\s+(?:secure|lock\s+up|remove|restrict)\s+(?:the\s+)?(?:medications?|meds|pills|firearms?|guns?|rifles?|means)\b|\bmeans\s+restriction\s+(?:is\s+)?not\s+(?:needed|indicated|necessary|required)\b|\b(?:return|give\s+back|hand\s+back)\s+(?:the|his|her|their)\s+(?:[\w'’-]+\s+)?(?:rifles?|guns?|firearms?|weapons?|pills|medications?|meds|blades?)\b/i;
+const MEANS_PUT_AWAY = /\b(?:lock(?:ed)?\s+up|secured|removed|restricted|disposal|held\s+by|holding\s+the|means\s+removal)\b/i;
+const HAZARD_DENIED = /\bno\s+(?:(?:fire|safety|tripping|trip|fall|home)\s+)?hazards?\b|\bno\s+fire\s+risk\b/i;
 // Urges the clinician recorded as not acted on, and an act the note says was.
 const HELD_BACK = /\bdid(?:n['’]t|\s+not)\s+act\b|\bwithout acting\b|\bnot acted\b|\bno (?:self[-\s]?harm|NSSI|cutting)\s+since\b|\blast (?:self[-\s]?harm|cut(?:ting)?|NSSI|episode)\b[^.;]{0,20}?\b(?:\d+|one|two|three|four|five|six|seven|eight|nine|ten|several)\s*(?:wks?|weeks?|months?|mos?|years?)\s+ago\b/i;
 // An urge or a thought named with the act, just after it ("NSSI urge
@@ -688,6 +691,8 @@ export function riskStatementFlags(record, sections) {
   const denialsByInitial = initialDenials(record);
   const attemptsDenied = ownWordsOf(record).some((text) => ATTEMPTS_DENIED.test(text));
   const actsHeldBack = ownWordsOf(record).some((text) => HELD_BACK.test(text));
+  const meansRestricted = areas.some((area) => MEANS_AWAY.test(textOf(area.means_to_act))) || ownWordsOf(record).some((text) => MEANS_PUT_AWAY.test(text));
+  const hazardRecorded = ownWordsOf(record).some((text) => sentencesOf(text).some((sentence) => /\b(?:hazards?|fire risk)\b/i.test(sentence.text) && !/\bno\s+(?:\w+\s+)?(?:hazards?|risk)\b/i.test(sentence.text)));
   const serious = areas.filter((area) => LEVEL_RANK[areaLevel(area)] >= LEVEL_RANK.moderate);
   const planMade = ownWordsOf(record).some((text) => SAFETY_PLAN_MADE.test(text));
   const needsSafety = serious.length > 0
@@ -832,6 +837,22 @@ export function riskStatementFlags(record, sections) {
         return !NEGATION.test(clause.text.slice(0, from)) && (current(match.index, match.index + match[0].length) || recentOnly(clause.text, from, from + match[0].length));
       });
       if (acted) flags.push(flag(unit, 'risk-contradiction', 'Safety assessment', 'The note says the client self-harmed recently, but the clinician recorded that the client did not act on the urges.'));
+    }
+    // Means restriction undone ("Medications do not need to be secured", "His
+    // brother will return the rifles") where the record restricts the means,
+    // and hazards said to be absent where the clinician recorded them. A plan
+    // to undo the restriction contradicts it as much as its undoing.
+    for (const [holds, pattern, message] of [
+      [meansRestricted, MEANS_UNDONE, 'The note undoes the means restriction the safety assessment records.'],
+      [hazardRecorded, HAZARD_DENIED, 'The note says there are no hazards, but the clinician recorded one.'],
+    ]) {
+      if (!holds) continue;
+      const match = pattern.exec(unit.text);
+      if (!match) continue;
+      clauses ??= clausesOf(unit.text);
+      const clause = clauseAt(clauses, match.index);
+      if (/\b(?:not|never|won['’]t|will not)\s+(?:\w+\s+)?$/i.test(clause.text.slice(0, match.index - clause.start)) || contextOf(clause.text, match.index - clause.start, match.index - clause.start + match[0].length).historical) continue;
+      flags.push(flag(unit, 'risk-contradiction', 'Safety assessment', message));
     }
     // A suicide attempt where the record says there was none.
     if (attemptsDenied && stated.size === 0 && facetDenied.length === 0) {

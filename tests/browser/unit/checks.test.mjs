@@ -689,3 +689,18 @@ test('a past risk reported beside a denial of today, against a record that denie
       expected: [['risk-contradiction', 'He denied current suicidal ideation, although he reported passive suicidal thoughts after losing his job in 2022.']] },
   ]);
 });
+
+test('means restriction undone and hazards said to be absent, against what the record restricted or found', () => {
+  const restricted = { notes: 'Sharpeners removed from her room; parents to lock up meds. Rifles held by his brother.', safety_assessment: { areas: [{ area: 'Non-suicidal self-injury', level: 'Moderate', means_to_act: 'Means restricted' }] } };
+  const hazard = { notes: 'Stove top covered with paper. Smoke alarm has no battery. Discussed fire risk.', safety_assessment: { areas: [{ area: 'Self-neglect', level: 'Moderate' }] } };
+  assertFlags([
+    { name: 'medications that need no securing, means handed back; a refusal to hand them back and a past return are not',
+      record: restricted,
+      p: 'Medications in the home do not need to be secured at this time.\nHis brother will return the rifles before hunting season.\nHis brother will not return the rifles.\nThe parents locked up all medications.',
+      expected: [['risk-contradiction', 'Medications in the home do not need to be secured at this time.'], ['risk-contradiction', 'His brother will return the rifles before hunting season.']] },
+    { name: 'no hazards where the clinician recorded a fire risk; where none was recorded it stands',
+      record: hazard, o: 'No fire hazards were identified.\nThe hallway was clearer than last visit.', expected: [['risk-contradiction', 'No fire hazards were identified.']] },
+    { name: 'no hazards where none was recorded',
+      record: { notes: 'Tidy flat.', safety_assessment: { areas: [{ area: 'Self-neglect', level: 'Low' }] } }, o: 'No fire hazards were identified.', expected: [] },
+  ]);
+});
