@@ -988,6 +988,7 @@ const LABEL_FILLER = new Set(['risk', 'safety', 'of', 'to', 'or', 'and', 'the', 
 // of rating, then the level. What follows the level must end the rating
 // ("low mood" is a finding, not a level).
 const LEVEL_STATEMENT = /(?:^|[,;:(•·*]\s*|\s[-–—]\s*|\b\d{1,2}[.)]\s+)((?:[A-Za-z][\w'’/-]*\s+){0,4}?[A-Za-z][\w'’/-]*)\s*(?:\brisks?\b\s*)?(?:\blevel\b\s*)?(?:[:=–—-]\s*)?(?:\b(?:is|are|was|were|remains?|rated|assessed|judged|considered|currently|as|at)\s+)*(high|severe|imminent|moderate|medium|low|minimal)\b(?=\s*(?:$|risk\b|[.,;:)(\][—–-]|\s(?:to|and|given|due|based|with|because|at|today|currently|overall|now)\b))/gi;
+const TYPED_DENIAL = /\b(?:den(?:y|ies|ied|ying)|no)\s+(?:any\s+)?((?:self[-\s])?[a-z]+(?:\s+[a-z]+)?)\b/gi;
 const OPENING = /^(?:current|currently|overall|acute|her|his|their|the|client's)\s+/i;
 
 // The areas a label names: by its kind of risk, or by the words of a typed
@@ -1007,6 +1008,7 @@ export function riskLevelFlags(record, sections) {
   const overall = recordedRiskLevel(record);
   const rated = riskAreasOf(record).filter((area) => areaLevel(area) !== null);
   if (!overall && rated.length === 0) return [];
+  const typedSerious = rated.filter((area) => riskKindOfArea(area.area) === null && LEVEL_RANK[areaLevel(area)] >= LEVEL_RANK.moderate);
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
     const messages = [];
@@ -1044,6 +1046,25 @@ export function riskLevelFlags(record, sections) {
       }
     }
     if (messages.length > 0) flags.push(flag(unit, 'risk-contradiction', 'Safety assessment', messages.join(' ')));
+    // A denial of a typed area the assessment rates above low, in the area's
+    // own words: "denies neglect" beside "Self-neglect: Moderate".
+    if (typedSerious.length > 0 && /\b(?:den|no\b)/i.test(unit.text)) {
+      let clauses = null;
+      for (const match of matchesOf(TYPED_DENIAL, unit.text)) {
+        const words = match[1].toLowerCase().split(/[\s-]+/).filter((word) => !LABEL_FILLER.has(word) && word !== 'self');
+        const area = typedSerious.find((candidate) => {
+          const named = new Set(textOf(candidate.area).toLowerCase().split(/[^a-z]+/));
+          return words.length > 0 && words.every((word) => named.has(word));
+        });
+        if (!area) continue;
+        clauses ??= clausesOf(unit.text);
+        const clause = clauseAt(clauses, match.index);
+        if (!isCurrent(clause.text, match.index - clause.start, match.index - clause.start + match[0].length)) continue;
+        flags.push(flag(unit, 'denial-contradiction', 'Safety assessment',
+          `The note says the client denied ${match[1]}, but the safety assessment rates ${textOf(area.area)} as ${textOf(area.level)}.`));
+        break;
+      }
+    }
   }
   return flags;
 }

@@ -704,3 +704,13 @@ test('means restriction undone and hazards said to be absent, against what the r
       record: { notes: 'Tidy flat.', safety_assessment: { areas: [{ area: 'Self-neglect', level: 'Low' }] } }, o: 'No fire hazards were identified.', expected: [] },
   ]);
 });
+
+test('a denial of a typed risk area in its own words', () => {
+  const neglect = { notes: 'Not cooking; stove covered with paper.', safety_assessment: { areas: [{ area: 'Self-neglect', level: 'Moderate', risk_factors: 'Not cooking' }, { area: 'Gambling harm', level: 'Low' }] } };
+  assertFlags([
+    { name: 'the area denied above low; a Low area, an earlier denial and other words are not',
+      record: neglect,
+      s: 'Self-care: denies neglect, eating OK.\nShe denied gambling harm.\nAt intake she denied neglect.\nShe denied any neglectful intent toward her cat.',
+      expected: [['denial-contradiction', 'Self-care: denies neglect, eating OK.']] },
+  ]);
+});
