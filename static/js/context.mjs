@@ -147,8 +147,9 @@ export function aboutSomeoneElse(clause, start) {
 }
 
 // Words that end a trigger's scope before the statement: "52 at intake and
-// 41 today", "his mother worried, but the client denied".
-const TERMINATION = /\b(?:today|now|current|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b|,\s*(?:and|while|den(?:ies|ied|ying)|endors(?:es|ed|ing)|reports?|reported)\b/i;
+// 41 today", "his mother worried, but the client denied", "no prior attempts
+// and denied any self-harm" (a new verb of the client's answer).
+const TERMINATION = /\b(?:today|now|current|currently|presently|at present|this (?:session|week|visit)|in session|but|however|whereas)\b|,\s*(?:and|while|den(?:ies|ied|ying)|endors(?:es|ed|ing)|reports?|reported)\b|\band\s+(?:den(?:ies|ied|ying)|endors(?:es|ed|ing)|admit(?:s|ted))\b/i;
 // "Today: 50 min session after last wk's no-show": today named just before.
 const NOW_JUST_BEFORE = /\b(?:today(?:'s)?|this)(?:\s+(?:session|visit))?\s*[:=,-]?\s*$/i;
 const NOW_AFTER = /^\s*(?:points?\s+)?(?:today|now|currently|this session|at this session|in session today)\b/i;

@@ -70,6 +70,8 @@ test('contextOf: the triggers before a statement, and the words that end their r
     { name: 'a family-history label speaks of relatives', text: 'FHx: mother "nerves," father "never sat still."', word: 'still', expected: { historical: false, hypothetical: false, other: true } },
     { name: '"Child" opening a child\'s note may be the client', text: 'Child reported fewer worries.', word: 'worries', expected: { historical: false, hypothetical: false, other: false } },
     { name: 'a compound with a relative\'s word is no person', text: 'Child-centered play therapy took the last minutes.', word: 'play', expected: { historical: false, hypothetical: false, other: false } },
+    { name: 'a new answer ends the reach of a history word', text: 'She reported no prior suicide attempts and denied any self-harm.', word: 'self-harm', expected: { historical: false, hypothetical: false, other: false } },
+    { name: 'without a new answer the history word still reaches', text: 'She reported prior self-harm and cutting.', word: 'cutting', expected: { historical: true, hypothetical: false, other: false } },
     { name: 'the client with a relative is the client', text: 'Mother and client attended together.', word: 'attended', expected: { historical: false, hypothetical: false, other: false } },
   ];
   for (const { name, text, word, expected } of cases) assert.deepEqual(at(text, word), expected, name || `${word} in "${text}"`);
