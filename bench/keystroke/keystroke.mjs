@@ -5,7 +5,10 @@
 // the checks to compare with the form), and types in the middle of SUBJECTIVE.
 //
 // For each key the page records the time from the key event to the end of the
-// next frame's rendering (a task queued from that frame's animation callback).
+// next frame's rendering (a task queued from that frame's animation callback),
+// and the same from the display's first tick after the key, which leaves out
+// the wait for that tick. A text area with two sentences on a blank page shows
+// what the browser alone spends on a key.
 // Two paces: a fast typist (120 ms between keys, so the checks wait for the
 // pause) and a slow one (450 ms, so the checks run between keys and a key may
 // land while they do). The longest task on the page's thread after a pause is
@@ -140,7 +143,8 @@ async function typeAndMeasure(page, cdp, id, keys, paceMs) {
         const measured = key;
         key = null;
         measured.scriptEnd = performance.now();
-        requestAnimationFrame(() => {
+        requestAnimationFrame((tick) => {
+          measured.tick = tick;
           measured.frameStart = performance.now();
           setTimeout(() => {
             measured.frameEnd = performance.now();
@@ -149,6 +153,9 @@ async function typeAndMeasure(page, cdp, id, keys, paceMs) {
               handlers: measured.scriptEnd - measured.handlersStart,
               rendering: measured.frameEnd - measured.frameStart,
               toFrame: measured.frameEnd - measured.pressed,
+              pressed: measured.pressed,
+              tick: measured.tick,
+              frameEnd: measured.frameEnd,
             });
           }, 0);
         });
@@ -158,6 +165,7 @@ async function typeAndMeasure(page, cdp, id, keys, paceMs) {
       }).observe({ type: 'longtask' });
     }
   }, id);
+  const interval = await frameInterval(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
   const text = 'the client noted ';
   for (let i = 0; i < keys; i += 1) {
@@ -168,10 +176,42 @@ async function typeAndMeasure(page, cdp, id, keys, paceMs) {
   await page.waitForTimeout(3000);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   await waitFor(async () => (await page.evaluate(() => window.keystrokes.length)) >= keys, { timeout: 10000, what: 'every key measured' });
-  return page.evaluate((since) => ({
+  const measured = await page.evaluate((since) => ({
     keys: window.keystrokes.slice(),
     checkPassMs: Math.max(0, ...window.longTasks.filter((task) => task.at >= since).map((task) => task.ms)),
   }), lastKeyAt);
+  for (const key of measured.keys) key.fromFrame = fromFirstFrame(key, interval);
+  return measured;
+}
+
+// The page's frame interval: the median gap between animation frames.
+function frameInterval(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const ticks = [];
+    const next = (tick) => {
+      ticks.push(tick);
+      if (ticks.length < 31) {
+        requestAnimationFrame(next);
+        return;
+      }
+      const gaps = ticks.slice(1).map((tick, i) => tick - ticks[i]).sort((a, b) => a - b);
+      resolve(gaps[gaps.length >> 1]);
+    };
+    requestAnimationFrame(next);
+  }));
+}
+
+// From the first frame the key could have been shown in to the end of the
+// frame that shows it. A frame's animation callbacks get the time the frame
+// began (the display's tick), so the first tick at or after the key is found
+// by stepping back whole intervals from that time. A frame that began before
+// the key but ran its callbacks after it shows the key with no wait, and is
+// counted from the key. Key to next frame also counts the wait for the
+// display's next tick, up to one interval, which no page can shorten: a key
+// just after a tick waits nearly a frame whatever it costs.
+function fromFirstFrame({ pressed, tick, frameEnd }, interval) {
+  if (tick <= pressed) return frameEnd - pressed;
+  return frameEnd - (tick - Math.floor((tick - pressed) / interval) * interval);
 }
 
 // Types in a text area alone on a page of its own, styled like the section.
@@ -211,6 +251,7 @@ function rowOf(label, words, pace, { keys, checkPassMs }) {
   return {
     label, words, pace,
     toFrame: percentile(of('toFrame'), 50), toFrameP95: percentile(of('toFrame'), 95),
+    fromFrame: percentile(of('fromFrame'), 50), fromFrameP95: percentile(of('fromFrame'), 95),
     script: percentile(of('script'), 50), handlers: percentile(of('handlers'), 50), handlersP95: percentile(of('handlers'), 95), rendering: percentile(of('rendering'), 50),
     work: percentile(work, 50), workP95: percentile(work, 95),
     checkPassMs,
@@ -226,6 +267,9 @@ async function main() {
     await fillForm(page);
     await writeNote(page);
     const cdp = await page.context().newCDPSession(page);
+    // The same bare text area holding two short sentences: what a key costs a
+    // page that does nothing at all.
+    rows.push(rowOf('bare textarea', '(12)', 'fast 120 ms', await typeInBareTextarea(page, 'The client arrived on time. She said the week had been calmer than the last one. ')));
     for (const words of [1300, 4000]) {
       const sections = noteOf(words);
       for (const [pace, paceMs] of [['fast', 120], ['slow', 450]]) {
@@ -249,24 +293,26 @@ async function main() {
   }
 
   const line = (cells, widths) => cells.map((cell, i) => String(cell)[i < 3 ? 'padEnd' : 'padStart'](widths[i])).join(' ');
-  const widths = [13, 7, 12, 9, 9, 8, 8, 9, 8, 8, 9, 7, 5, 6];
+  const widths = [13, 7, 12, 9, 9, 10, 9, 8, 8, 9, 8, 8, 9, 7, 5, 6];
   const ms = (value) => value.toFixed(1);
   console.log(`Keys typed in SUBJECTIVE, Chromium at ${SLOWDOWN}x CPU slowdown, ${KEYS} keys per row, times in ms (medians unless p95)`);
-  console.log(line(['field', 'words', 'pace', 'key>frame', 'p95', 'script', 'page js', 'p95', 'render', 'key work', 'p95', 'target', '', 'checks'], widths));
+  console.log(line(['field', 'words', 'pace', 'key>frame', 'p95', 'from frame', 'p95', 'script', 'page js', 'p95', 'render', 'key work', 'p95', 'target', '', 'checks'], widths));
   let missed = false;
   for (const row of rows) {
     const ok = row.toFrameP95 < TARGET_MS;
     if (row.label === 'note section') missed ||= !ok;
-    console.log(line([row.label, row.words, row.pace, ms(row.toFrame), ms(row.toFrameP95), ms(row.script), ms(row.handlers), ms(row.handlersP95), ms(row.rendering), ms(row.work), ms(row.workP95),
+    console.log(line([row.label, row.words, row.pace, ms(row.toFrame), ms(row.toFrameP95), ms(row.fromFrame), ms(row.fromFrameP95), ms(row.script), ms(row.handlers), ms(row.handlersP95), ms(row.rendering), ms(row.work), ms(row.workP95),
       `< ${TARGET_MS}`, ok ? 'ok' : 'OVER', row.checkPassMs ? row.checkPassMs.toFixed(0) : '<50'], widths));
   }
   console.log([
     'key>frame: from the key event to the end of the next frame (includes waiting for that frame and the browser\'s own text handling).',
+    'from frame: the same, counted from the first frame the key could have been shown in (the display\'s first tick after the key), without that wait.',
     'script: from the key event to the end of its input handlers, the browser\'s own editing included; page js: the page\'s input handlers alone;',
     'render: style, layout and paint of the next frame; key work = script + render. Work the browser does between the two (a layout',
     'forced by a later event of the same key, say) is in neither, so the target is judged on key>frame at the 95th percentile.',
     'checks: the longest task on the page\'s thread after typing paused, the checks having run in a worker (<50: no long task). Plain field: the same text, no checks.',
-    'Bare textarea: the same text in a text area alone on a blank page, as wide, in the same type and growing with its text: the browser\'s own floor.',
+    'Bare textarea: the same text in a text area alone on a blank page, as wide, in the same type and growing with its text: the browser\'s own floor;',
+    'with (12) it holds two short sentences: what a key costs a page that does nothing.',
   ].join('\n'));
   process.exitCode = missed ? 1 : 0;
 }
