@@ -792,7 +792,12 @@ export function riskStatementFlags(record, sections) {
       // Where the sentence denies the kind too, only a past event it reports
       // in another clause ("denied current SI, although he reported passive
       // thoughts in 2022") is news: a denial of today does not cover it.
-      if (denied.has(statement.kind) && !(past && denied.get(statement.kind) === 'current' && clauseAt(clauses, statement.start) !== clauseAt(clauses, deniedAt(statement.kind)))) continue;
+      // So are urges beside a denial that speaks of acts only ("no self-injury
+      // in six years, though she had urges to cut this week").
+      const otherClause = clauseAt(clauses, statement.start) !== clauseAt(clauses, deniedAt(statement.kind));
+      const urgesBesideActs = ACTS.has(statement.kind) && !urgesDenied.has(statement.kind) && URGE_WORD.test(unit.text.slice(statement.start, statement.end + 12))
+        && (denied.get(statement.kind) === 'period' || urgesBeside);
+      if (denied.has(statement.kind) && !(otherClause && ((past && denied.get(statement.kind) === 'current') || urgesBesideActs))) continue;
       if (!statesRisk(clause, statement) || !(current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start) || past)) continue;
       stated.add(kind);
     }

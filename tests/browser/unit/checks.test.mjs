@@ -714,3 +714,13 @@ test('a denial of a typed risk area in its own words', () => {
       expected: [['denial-contradiction', 'Self-care: denies neglect, eating OK.']] },
   ]);
 });
+
+test('urges reported beside a denial of acts are read against a record that denies the urges', () => {
+  const noUrges = { notes: 'History of cutting her forearms at age 16. Denies urges to self-harm.', safety_assessment: { areas: [{ area: 'Non-suicidal self-injury', level: 'Low', risk_factors: 'History of cutting at age 16' }] } };
+  assertFlags([
+    { name: 'urges this week in another clause; urges in the same clause as the denial, and urges denied too, are not',
+      record: noUrges,
+      s: 'No self-harm in six years, though she had urges to cut this week.\nNo self-harm in six years and no urges to cut this week.',
+      expected: [['risk-contradiction', 'No self-harm in six years, though she had urges to cut this week.']] },
+  ]);
+});
