@@ -1,8 +1,9 @@
 // The advisory checks the clinician sees next to the note: billing code against
-// session length, a denial of all risk beside a rated risk area, the note's risk
-// summary against the safety assessment, every sentence whose checkable
-// statements the session record does not back, and placeholders left at export
-// time. They inform and never block: the export lists the open ones and lets the
+// session length, a denial of all risk beside a rated risk area, a missing risk
+// summary, every sentence whose checkable statements the session record does
+// not back (the risk-summary line and any level given to one kind of risk
+// among them, read against the levels the safety assessment rates), and
+// placeholders left at export time. They inform and never block: the export lists the open ones and lets the
 // clinician go ahead. Pure; no DOM.
 
 import { CPT_TIME_RULES } from './catalog.mjs';

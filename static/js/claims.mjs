@@ -1,8 +1,10 @@
 // Reading a note's checkable statements: its sentences and where they stand,
 // the instruments and scores it names, the session length and billing code it
-// states, the diagnosis codes and names it copies, the denials of suicidal
-// ideation, homicidal ideation and self-injury it makes, and the intervention
-// modalities it names. Each reader only finds; checks.mjs compares what was
+// states, the diagnosis codes and names it copies (by the record's words, an
+// abbreviation or the name the other classification gives), the denials of
+// suicidal ideation, homicidal ideation, self-injury, drinking, drug use and
+// firearms it makes, the intent, plans and means it affirms, and the
+// intervention modalities it names. Each reader only finds; checks.mjs compares what was
 // found with the session record. The readers are deliberately narrow: a
 // statement they cannot place with confidence is not read at all. Pure; no DOM.
 
