@@ -3,8 +3,8 @@
 // summary, every sentence whose checkable statements the session record does
 // not back (the risk-summary line and any level given to one kind of risk
 // among them, read against the levels the safety assessment rates), and
-// placeholders left at export time. They inform and never block: the export lists the open ones and lets the
-// clinician go ahead. Pure; no DOM.
+// placeholders left at export time. They inform and never block: the export
+// lists the open ones and lets the clinician go ahead. Pure; no DOM.
 
 import { CPT_TIME_RULES } from './catalog.mjs';
 import {
