@@ -483,11 +483,27 @@ export function sessionFactFlags(record, sections) {
     if (copied.names.length > 0) {
       flags.push(flag(unit, 'diagnosis-name', 'Diagnosis codes',
         `The note names the diagnosis ${joinWords(copied.names.map((name) => `"${name}"`))} word for word. Describe the symptoms instead.`));
+    } else if (/disorder|syndrome/i.test(unit.text)) {
+      // A named disorder the record does not hold, given as the client's
+      // diagnosis ("consistent with somatic symptom disorder", "chronic pain
+      // syndrome;" opening a list item); "a mood disorder" is a class, not a name.
+      const named = DISORDER_GIVEN.exec(unit.text) || DISORDER_OPENING.exec(unit.text);
+      if (named) {
+        const clauses = clausesOf(unit.text);
+        const clause = clauseAt(clauses, named.index);
+        if (!aboutSomeoneElse(clause.text, named.index - clause.start + named[0].length - named[1].length)) {
+          flags.push(flag(unit, 'diagnosis-name', 'Diagnosis codes',
+            `The note names the diagnosis "${named[1]}". Diagnoses are not written into the note; describe the symptoms instead.`));
+        }
+      }
     }
   }
   return flags;
 }
 
+const DISORDER_NAME = '((?:[A-Za-z][\\w\'’]*[-\\s]+){1,3}?(?:disorder|syndrome))\\b';
+const DISORDER_GIVEN = new RegExp(`\\b(?:consistent with|diagnos(?:is|ed) (?:of|with)|dx(?: of)?:?|meets? criteria for|impression:?)\\s+(?!(?:a|an|the|any|some|possible|other|his|her|their|no)\\b)${DISORDER_NAME}(?!['’]s)`, 'i');
+const DISORDER_OPENING = new RegExp(`^[\\s\\d.)•*-]*(?!(?:a|an|the|any|no|history|hx|family|his|her|their)\\b)${DISORDER_NAME}\\s*(?:[:;,]|$)`, 'i');
 const SCREEN_NEGATIVE = /\b(?:screen(?:ed|ing)?\s+(?:(?:was|is)\s+)?negative|negative\s+screen(?:ing)?)\b/i;
 const NOT_RATED = /^(?:none|no risk(?: identified)?|not rated|n\/a|not assessed)$/i;
 const ABOVE_LOW = /\b(?:moderate|high|severe|imminent|elevated)\b/i;

@@ -724,3 +724,13 @@ test('urges reported beside a denial of acts are read against a record that deni
       expected: [['risk-contradiction', 'No self-harm in six years, though she had urges to cut this week.']] },
   ]);
 });
+
+test('a named disorder the record does not hold, given as the diagnosis', () => {
+  assertFlags([
+    { name: 'given as consistent with, or opening a list item; a class with its article, a relative\'s and the eating disorder\'s voice are not',
+      record: {},
+      a: 'The presentation is consistent with somatic symptom disorder with predominant pain.\nchronic pain syndrome; activity up, pain down\n'
+        + 'The presentation is consistent with a mood disorder.\nHer mother has panic disorder.\nThe clinician externalized the eating disorder\'s voice.',
+      expected: [['diagnosis-name', 'The presentation is consistent with somatic symptom disorder with predominant pain.'], ['diagnosis-name', 'chronic pain syndrome; activity up, pain down']] },
+  ]);
+});
