@@ -42,7 +42,10 @@ const DOMAINS = [
     // So does a grooming word said of the client straight after "appeared" or
     // "was" ("he appeared disheveled", "the client was unshaven"; not "the room was").
     selfNamed: '(?<=(?:^|[,;:(•*])\\s*)(?:well[-\\s]?groomed|dishevell?ed|unkempt|poorly groomed|appropriately groomed|(?:appropriately|casually|neatly) dressed|dressed appropriately)(?:\\s*,\\s*(?:well[-\\s])?rested)?(?=\\s*(?:[,.;)]|$))'
-      + '|(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed)(?<=\\b(?:client|patient|pt|he|she|they)\\s+(?:(?:was|were|is)\\s+)?(?:appeared|appears|was|were|looked|looks|presented(?: as)?)\\s+(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed))',
+      // Said of both partners, or after another word of how the client looked
+      // ("appeared tired and unkempt", "was casually dressed"); after a word
+      // of behaviour ("appeared cooperative and well-groomed") it is left unread.
+      + '|(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed|(?:casually|neatly|appropriately) dressed)(?<=\\b(?:client|patient|pt|he|she|they|partners|both|couple)\\s+(?:(?:was|were|is)\\s+)?(?:appeared|appears|was|were|looked|looks|presented(?: as)?)\\s+(?:(?:tired|fatigued|pale|thin|sleepy|exhausted)\\s+and\\s+)?(?:dishevell?ed|unkempt|unshaven|poorly groomed|well[-\\s]?groomed|(?:casually|neatly|appropriately) dressed))',
     axes: [
       { 'well-groomed': 'well[-\\s]?groomed|neat|clean|tidy|good hygiene|adequate(?:ly)? (?:hygiene|groomed)|appropriately groomed',
         'disheveled': 'dishevell?ed|unkempt|unshaven|poor(?:ly)? (?:hygiene|groomed)|malodorous' },

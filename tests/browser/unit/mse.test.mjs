@@ -70,3 +70,14 @@ test('record keys and scratch notes map to domains', () => {
   assert.equal(mentionsDomain('affect flat, oriented x3', 'Orientation'), true);
   assert.equal(mentionsDomain('felt low all week', 'Mood'), false);
 });
+
+test('appearance said of both partners, or after a word of how the client looked', () => {
+  const cases = [
+    { text: 'Both partners were well-groomed and cooperative.', expected: ['Appearance'] },
+    { text: 'She appeared tired and unkempt.', expected: ['Appearance'] },
+    { text: 'The client was casually dressed.', expected: ['Appearance'] },
+    { text: 'The room was unkempt.', expected: [] },
+    { text: 'Her partner said the flat was unkempt.', expected: [] },
+  ];
+  for (const { text, expected } of cases) assert.deepEqual(mseFindings(text).map((finding) => finding.domain).filter((domain) => domain === 'Appearance'), expected, text);
+});
