@@ -620,7 +620,9 @@ export function minutesOfText(duration) {
 export function statedCptCodes(text) {
   const codes = [];
   if (!/\d{5}/.test(text)) return codes;
+  // "CPT 90837", "billing code: 90834", "bill 96158", "billed as 90791".
   for (const match of text.matchAll(/\b(?:CPT|billing)(?:\s+code)?\s*(?:[:#]|code|of|was|is)?\s*\+?(\d{5})\b/gi)) codes.push(match[1]);
+  for (const match of text.matchAll(/\bbill(?:ed)?(?:\s+(?:as|under))?\s+\+?(9\d{4})\b/gi)) codes.push(match[1]);
   for (const match of text.matchAll(/(?<![A-Z]{2},?\s{0,2})(?<![\d.])\b(9\d{4})\b(?!\d|\.\d)/g)) {
     const value = Number(match[1]);
     if (value >= 90785 && value <= 90899) codes.push(match[1]);

@@ -79,6 +79,9 @@ test('statedCptCodes reads billing codes, not postal codes', () => {
     { text: 'Interactive complexity (90785) applied.', expected: ['90785'] },
     { text: 'The client was at home in Long Beach, CA 90802.', expected: [] },
     { text: 'Rated 12345 on nothing; 91000 steps.', expected: [] },
+    { text: 'cont OP, bill 96158.', expected: ['96158'] },
+    { text: 'Billed as 90791 today.', expected: ['90791'] },
+    { text: 'She paid a bill of 12345 dollars.', expected: [] },
   ];
   for (const { text, expected } of cases) assert.deepEqual(statedCptCodes(text), expected, text);
 });
