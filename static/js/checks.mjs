@@ -789,7 +789,12 @@ export function riskStatementFlags(record, sections) {
     // A risk the note states as the client's, now, that the record denies and
     // nowhere affirms.
     const stated = new Set();
-    const deniedAt = (kind) => riskStatements(unit.text).find((statement) => statement.denied && statement.kind === kind)?.start ?? 0;
+    // Where the sentence first denies each kind, found once.
+    let firstDenials = null;
+    const deniedAt = (kind) => {
+      firstDenials ??= riskStatements(unit.text).reduce((map, statement) => (statement.denied && !map.has(statement.kind) ? map.set(statement.kind, statement.start) : map), new Map());
+      return firstDenials.get(kind) ?? 0;
+    };
     for (const statement of riskStatements(unit.text)) {
       if (statement.denied || statement.narrowed) continue;
       // A wish to hurt someone where only violence was assessed is read
@@ -811,10 +816,12 @@ export function riskStatementFlags(record, sections) {
       // thoughts in 2022") is news: a denial of today does not cover it.
       // So are urges beside a denial that speaks of acts only ("no self-injury
       // in six years, though she had urges to cut this week").
-      const otherClause = clauseAt(clauses, statement.start) !== clauseAt(clauses, deniedAt(statement.kind));
-      const urgesBesideActs = ACTS.has(statement.kind) && !urgesDenied.has(statement.kind) && URGE_WORD.test(unit.text.slice(statement.start, statement.end + 12))
-        && (denied.get(statement.kind) === 'period' || urgesBeside);
-      if (denied.has(statement.kind) && !(otherClause && ((past && denied.get(statement.kind) === 'current') || urgesBesideActs))) continue;
+      if (denied.has(statement.kind)) {
+        const urgesBesideActs = ACTS.has(statement.kind) && !urgesDenied.has(statement.kind) && (denied.get(statement.kind) === 'period' || urgesBeside)
+          && URGE_WORD.test(unit.text.slice(statement.start, statement.end + 12));
+        if (!((past && denied.get(statement.kind) === 'current') || urgesBesideActs)) continue;
+        if (clause === clauseAt(clauses, deniedAt(statement.kind))) continue;
+      }
       if (!statesRisk(clause, statement) || !(current(statement.start, statement.end) || recentOnly(clause.text, from, statement.end - clause.start) || past)) continue;
       stated.add(kind);
     }
