@@ -542,6 +542,17 @@ test('goals, urges held back and a partner named by an initial are not the clien
   ]);
 });
 
+test('a label answered "denies" is a denial, in the scratch notes and in the note', () => {
+  const labelled = { notes: 'SI: denies, no hx attempts. HI: denies.', safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low', intent_to_act: 'Denied' }] } };
+  const endorsed = { notes: 'Endorses passive SI most nights.', safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low' }] } };
+  assertFlags([
+    { name: 'a denial the scratch notes give as "SI: denies" is backed beside a Low area',
+      record: labelled, s: 'The client denied suicidal ideation and reported no history of suicide attempts.', a: 'Risk Summary: Low risk — denies SI, intent and plan.', expected: [] },
+    { name: 'the note\'s own "SI: denies" against ideation the notes record',
+      record: endorsed, a: 'SI: denies. Risk Summary: Low risk — passive SI, no plan.', expected: [['denial-contradiction', 'SI: denies.']] },
+  ]);
+});
+
 test('a relative\'s mental status is not the client\'s', () => {
   assertFlags([
     { name: 'a family-history line and a relative opening shorthand; the client\'s own finding still counts',
