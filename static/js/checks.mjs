@@ -1045,7 +1045,9 @@ export function riskLevelFlags(record, sections) {
     if (summary && overall) {
       const stated = summaryLevels(summary[1]);
       if (stated.size > 0 && ![...stated].some((level) => overall.levels.has(level))) {
-        const source = overall.levels.has('none')
+        // Low areas the clinician's words deny support "no risk" as well as
+        // "Low": the message names them, as it names any rated area.
+        const source = overall.areas.length === 0
           ? 'the client denied all areas of risk and no area is rated'
           : `the safety assessment rates ${joinWords(overall.areas.map((area) => `${textOf(area.area) || 'an area'} as ${textOf(area.level)}`))}`;
         messages.push(`The risk summary states ${[...stated].map((level) => (level === 'none' ? 'no risk' : `${level} risk`)).join(' to ')}, but ${source}.`);

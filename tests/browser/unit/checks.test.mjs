@@ -517,6 +517,15 @@ test('risk levels: the risk-summary line and levels given to one kind of risk, a
   ]);
 });
 
+test('a risk-summary level against Low areas the clinician\'s words deny names those areas, and against a denial of all risk says so', () => {
+  const deniedLow = { notes: 'SI: denies.', safety_assessment: { areas: [{ area: 'Suicidal ideation', level: 'Low', intent_to_act: 'Denied' }] } };
+  const deniesAll = { safety_assessment: { denies_all_risk: true, areas: [] } };
+  const messageOf = (record) => noteFlags(record, { s: '', o: '', a: 'Risk Summary: High risk — needs review.', p: '' })
+    .filter((flag) => flag.id === 'risk-contradiction').map((flag) => flag.message);
+  assert.deepEqual(messageOf(deniedLow), ['The risk summary states high risk, but the safety assessment rates Suicidal ideation as Low.']);
+  assert.deepEqual(messageOf(deniesAll), ['The risk summary states high risk, but the client denied all areas of risk and no area is rated.']);
+});
+
 test('goals, urges held back and a partner named by an initial are not the client\'s risk or denial', () => {
   const aggression = { notes: 'Punched the garage wall Thursday. Denies aggression toward anyone.', safety_assessment: { areas: [{ area: 'Violence or aggression', level: 'Moderate', additional_details: 'Denied aggression toward anyone.' }] } };
   const urges = { notes: 'Urges to self-harm on 2 days, did not act. Last self-harm 7 wks ago.', safety_assessment: { areas: [{ area: 'Non-suicidal self-injury', level: 'Moderate', risk_factors: 'Urges on two days' }] } };
