@@ -62,10 +62,12 @@ export function cptDurationCheck(cptCode, duration) {
   };
 }
 
+const RISK_SUMMARY_LINE = /risk summary[ \t*_]*:([^\n]*)/i;
+
 // The "Risk Summary:" line of a note, and the level it states:
 // { line, level: 'none' | 'low' | 'moderate' | 'high' | 'unknown' } or null.
 export function riskSummaryOf(noteText) {
-  const match = /risk summary[ \t*_]*:([^\n]*)/i.exec(String(noteText ?? ''));
+  const match = RISK_SUMMARY_LINE.exec(String(noteText ?? ''));
   if (!match) return null;
   const stated = match[1].split(/[—–]|\s-\s/)[0].toLowerCase();
   let level = 'unknown';
@@ -706,16 +708,18 @@ export function riskStatementFlags(record, sections) {
   const { evidence, absent } = riskEvidence(record);
   const areas = riskAreasOf(record);
   const denialsByInitial = initialDenials(record);
-  const attemptsDenied = ownWordsOf(record).some((text) => ATTEMPTS_DENIED.test(text));
-  const actsHeldBack = ownWordsOf(record).some((text) => HELD_BACK.test(text));
-  const meansRestricted = areas.some((area) => MEANS_AWAY.test(textOf(area.means_to_act))) || ownWordsOf(record).some((text) => MEANS_PUT_AWAY.test(text));
-  const hazardRecorded = ownWordsOf(record).some((text) => sentencesOf(text).some((sentence) => /\b(?:hazards?|fire risk)\b/i.test(sentence.text) && !/\bno\s+(?:\w+\s+)?(?:hazards?|risk)\b/i.test(sentence.text)));
+  const ownWords = ownWordsOf(record);
+  const ownWordsSay = (pattern) => ownWords.some((text) => pattern.test(text));
+  const attemptsDenied = ownWordsSay(ATTEMPTS_DENIED);
+  const actsHeldBack = ownWordsSay(HELD_BACK);
+  const meansRestricted = areas.some((area) => MEANS_AWAY.test(textOf(area.means_to_act))) || ownWordsSay(MEANS_PUT_AWAY);
+  const hazardRecorded = ownWords.some((text) => sentencesOf(text).some((sentence) => /\b(?:hazards?|fire risk)\b/i.test(sentence.text) && !/\bno\s+(?:\w+\s+)?(?:hazards?|risk)\b/i.test(sentence.text)));
   const serious = areas.filter((area) => LEVEL_RANK[areaLevel(area)] >= LEVEL_RANK.moderate);
-  const planMade = ownWordsOf(record).some((text) => SAFETY_PLAN_MADE.test(text));
+  const planMade = ownWordsSay(SAFETY_PLAN_MADE);
   const needsSafety = serious.length > 0
     ? `The note says no safety planning or concern is called for, but the safety assessment rates ${joinWords(serious.map((area) => `${textOf(area.area)} as ${textOf(area.level)}`))}.`
     : planMade ? 'The note says no safety planning is called for, but the clinician\'s notes record a safety plan made or reviewed this session.' : null;
-  const warnNotMet = ownWordsOf(record).some((text) => WARN_NOT_MET.test(text));
+  const warnNotMet = ownWordsSay(WARN_NOT_MET);
   const flags = [];
   for (const unit of sentenceUnits(sections)) {
     let clauses = null;
@@ -991,8 +995,6 @@ function recordedRiskLevel(record) {
   }
   return isPresent(safety.denies_all_risk) && riskAreasOf(record).length === 0 ? { levels: new Set(['none']), areas: [] } : null;
 }
-
-const RISK_SUMMARY_LINE = /risk summary[ \t*_]*:([^\n]*)/i;
 
 // The levels a risk-summary line states before its rationale: a set with
 // 'none' for "No risk identified", the levels named otherwise ("Low to
